@@ -1,6 +1,6 @@
 # Fails when a source file differs from what clang-format makes of it.
 file(GLOB_RECURSE sources ${ROOT}/src/*.cpp ${ROOT}/src/*.h ${ROOT}/tests/*.cpp ${ROOT}/tests/*.h
-     ${ROOT}/bench/*.cpp ${ROOT}/bench/*.h)
+     ${ROOT}/bench/*.cpp ${ROOT}/bench/*.h ${ROOT}/tools/*.cpp ${ROOT}/tools/*.h)
 execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${sources} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "clang-format would change the files above; run: clang-format -i <file>")
