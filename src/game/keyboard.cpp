@@ -6,18 +6,18 @@
 namespace crumbleton {
 
 void frmGame::Form_KeyDown(int KeyCode, int /*Shift*/) {
-    if (BallSpeedX == 0 && BallSpeedY == 0 && KeyCode == vbKeySpace) {
+    if (BallSpeedX == 0 && BallSpeedY == 0 && KeyCode == kKeySpace) {
         // Downwards first, towards the paddle the ball rests on.
         BallSpeedY = 50;
         BallSpeedX = PaddleSpeed == -105 ? -50 : 50;
         lblMessage.Visible = false;
     }
-    if (KeyCode == vbKeyLeft) PaddleSpeed = -105;
-    if (KeyCode == vbKeyRight) PaddleSpeed = 105;
+    if (KeyCode == kKeyLeft) PaddleSpeed = -105;
+    if (KeyCode == kKeyRight) PaddleSpeed = 105;
 }
 
 void frmGame::Form_KeyUp(int KeyCode, int /*Shift*/) {
-    if (KeyCode == vbKeyLeft || KeyCode == vbKeyRight) PaddleSpeed = 0;
+    if (KeyCode == kKeyLeft || KeyCode == kKeyRight) PaddleSpeed = 0;
 }
 
 }  // namespace crumbleton
