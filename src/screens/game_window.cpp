@@ -111,8 +111,8 @@ GameWindow::GameWindow(Toolkit& toolkit, QWidget* parent) : QMainWindow(parent),
     // go of while the menu has the keyboard.
     for (QMenu* menu : {file, view}) connect(menu, &QMenu::aboutToShow, this, &GameWindow::stopPaddles);
 
-    placeOnScreen();
-    new ScreenFit(this, [this](QScreen* screen, const QRect& wanted) { fitTo(screen, wanted); });
+    placeOnScreen(
+        *new ScreenFit(this, [this](QScreen* screen, const QRect& wanted) { fitTo(screen, wanted); }));
 
     game_.Form_Load();
     accessibility_ = std::make_unique<FieldAccessibility>(game_, view_);
@@ -133,24 +133,20 @@ GameWindow::GameWindow(Toolkit& toolkit, QWidget* parent) : QMainWindow(parent),
 
 GameWindow::~GameWindow() = default;
 
-void GameWindow::placeOnScreen() {
+void GameWindow::placeOnScreen(ScreenFit& fit) {
     const int menuHeight = menuBar()->sizeHint().height();
     const QPoint corner =
         Scale().rect(game_.WindowLeft, game_.WindowTop, 0, 0).topLeft() - QPoint(0, menuHeight);
-    fitTo(ScreenAt(corner), QRect(corner, view_->sizeHint() + QSize(0, menuHeight)));
+    fit.fit(ScreenAt(corner), QRect(corner, view_->sizeHint() + QSize(0, menuHeight)));
 }
 
 void GameWindow::fitTo(QScreen* screen, const QRect& wanted) {
-    // A window shrunk to fit a smaller screen takes its size back where there is
-    // room again, unless the player has resized it since.
-    const QSize size = wanted.size() == fitted_ && !unshrunk_.isEmpty() ? unshrunk_ : wanted.size();
     // That size where the screen has room for it, else as large as it has.
+    const QSize size = wanted.size();
     const int menuHeight = menuBar()->sizeHint().height();
     const qreal scale = FittingScale(this, size, screen, menuHeight);
     const QSize view = (QSizeF(size - QSize(0, menuHeight)) * scale).toSize();
     MoveWindow(this, QRect(wanted.topLeft(), view + QSize(0, menuHeight)), screen);
-    unshrunk_ = size;
-    fitted_ = this->size();
 }
 
 void GameWindow::setFullScreen(bool on) { setWindowState(windowState().setFlag(Qt::WindowFullScreen, on)); }

@@ -22,6 +22,7 @@ namespace crumbleton {
 
 class FieldAccessibility;
 class GameView;
+class ScreenFit;
 
 // The period the toolkit really delivers for the model's 1 ms timer: about 60
 // ticks a second, the pace the game's per-tick steps were made for.
@@ -76,7 +77,7 @@ protected:
 
 private:
     // The laid-out size and place, or as near as the screen allows.
-    void placeOnScreen();
+    void placeOnScreen(ScreenFit& fit);
     // The client area (menu bar included) at `wanted`, or as near as `screen` allows.
     void fitTo(QScreen* screen, const QRect& wanted);
     // Passes a key to the rules: true if it is one of the keys they play with.
@@ -100,7 +101,6 @@ private:
     bool paused_ = false;
     bool brickMarks_ = false;
     std::function<void()> tickObserver_;
-    QSize fitted_, unshrunk_;  // the size fitTo last gave the window, and the size it was asked for
     std::vector<std::pair<const WindowCommandEntry*, QAction*>> commandActions_;
     std::unique_ptr<FieldAccessibility> accessibility_;
 };
