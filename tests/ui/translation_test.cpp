@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -259,6 +261,36 @@ TEST(QtTextsTest, TheMessageBoxButtonSpeaksThePlayersLanguage) {
     }
 }
 
+QColor Expected(const QWidget& view, Colour colour) { return ToQColor(colour, view.palette()); }
+
+// A painted label's text as the player sees it fits its box. The view clips each
+// label to its box, so a text too large for it is cut there, leaving its ink on
+// the edges it runs over: the bottom, and the right, or for a centred text both
+// sides. A text that fits leaves those edges in the label's background.
+void ExpectInkInsideItsBox(const QImage& shot, const Label& label, const QColor& background,
+                           const std::string& where) {
+    // The box in device pixels, from its twips: the columns and rows whose centres
+    // lie inside it.
+    const double perTwip = shot.devicePixelRatio() / kTwipsPerPixel;
+    const auto first = [&](float twips) { return static_cast<int>(std::ceil(twips * perTwip - 0.5)); };
+    // Inside the outline, where the label has one.
+    const int outline = label.Border ? std::max(1, qRound(shot.devicePixelRatio())) : 0;
+    const int left = first(label.Left) + outline, top = first(label.Top) + outline;
+    const int right = first(label.Left + label.Width) - 1 - outline;
+    const int bottom = first(label.Top + label.Height) - 1 - outline;
+    const auto inkIn = [&](int x0, int y0, int x1, int y1) {
+        int ink = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) ink += QColor(shot.pixel(x, y)) != background;
+        return ink;
+    };
+    EXPECT_EQ(inkIn(left, bottom, right, bottom), 0) << where << ": cut at the bottom";
+    EXPECT_EQ(inkIn(right, top, right, bottom), 0) << where << ": cut on the right";
+    if (label.Alignment == TextAlign::Centre) {
+        EXPECT_EQ(inkIn(left, top, left, bottom), 0) << where << ": cut on the left";
+    }
+}
+
 // Whether `text` fits `room` in `font` with `flags`.
 bool Fits(const QFont& font, const QString& text, const QSize& room, int flags) {
     const QRect needed = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), room), flags, text);
@@ -295,24 +327,20 @@ TEST(TranslationFitTest, EveryTextFitsItsControlLegibly) {
             }
         }
 
-        // The game screen's painted labels, at the laid-out size, as the view fits them.
-        const frmGame& g = all.navigator.gameWindow()->game();
-        const Scale laidOut;
+        // The game screen's painted labels, at the laid-out size, the hidden one shown.
+        frmGame& g = all.navigator.gameWindow()->game();
+        g.lblTimer.Visible = true;
+        GameView* view = all.navigator.gameWindow()->view();
+        const QImage shot = Grab(view).convertToFormat(QImage::Format_RGB32);
         for (const Label* label : TextLabels(g)) {
-            const QString text = ShownCaption(label->Caption);
-            if (text.isEmpty()) continue;
-            // Inside the border, where the label has one.
-            const QSize room = laidOut.rect(label->Left, label->Top, label->Width, label->Height).size() -
-                               (label->Border ? QSize(2, 2) : QSize(0, 0));
-            const int flags = (label->Alignment == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
-                              Qt::AlignTop | Qt::TextWordWrap;
-            const QFont font =
-                FittingFont(laidOut.font(label->Font), text, room, flags, LegiblePixels(laidOut));
+            if (ShownCaption(label->Caption).isEmpty()) continue;
             const std::string where =
-                (name + " game " + label->Caption.c_str() + ": \"" + text + "\"").toStdString();
-            EXPECT_TRUE(Fits(font, text, room, flags)) << where << " at " << font.pixelSize() << " px";
+                (name + " game " + label->Caption.c_str() + ": \"" + ShownCaption(label->Caption) + "\"")
+                    .toStdString();
+            ExpectInkInsideItsBox(shot, *label, Expected(*view, label->BackColor), where);
         }
         // The pause's two lines across the field.
+        const Scale laidOut;
         const int field = laidOut.rect(0, 0, g.shpField.Width, 0).width();
         QFont pause = laidOut.font({"MS Sans Serif", 24, true, false});
         EXPECT_LE(QFontMetrics(pause).horizontalAdvance(QCoreApplication::translate("GameWindow", "Paused")),
