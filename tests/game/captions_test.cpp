@@ -2,7 +2,9 @@
 
 #include <clocale>
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <sstream>
 #include <string>
 
 #include "captions.h"
@@ -51,11 +53,16 @@ const ReadCase kReadCases[] = {
 void ExpectReads(const ReadCase& c) {
     SCOPED_TRACE(std::string("caption \"") + c.caption + "\"");
     // To the last bit: the countdown reads its caption back every tick.
-    EXPECT_EQ(CaptionToNumber(c.caption), c.lenient);
+    const auto bits = [](double value) {
+        std::ostringstream out;
+        out << std::setprecision(17) << value;
+        return out.str();
+    };
+    EXPECT_EQ(bits(CaptionToNumber(c.caption)), bits(c.lenient));
     if (std::isnan(c.strict)) {
         EXPECT_TRUE(std::isnan(CaptionToNumberStrict(c.caption)));
     } else {
-        EXPECT_EQ(CaptionToNumberStrict(c.caption), c.strict);
+        EXPECT_EQ(bits(CaptionToNumberStrict(c.caption)), bits(c.strict));
     }
 }
 
