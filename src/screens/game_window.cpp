@@ -167,7 +167,9 @@ void GameWindow::showState() {
     for (const auto& [entry, action] : commandActions_) {
         const bool on = (this->*entry->isOn)();
         action->setChecked(on);
-        action->setShortcuts(Shortcuts(*entry, on));
+        // Asked after every tick: the shortcut map is changed only when the keys change.
+        if (QList<QKeySequence> keys = Shortcuts(*entry, on); keys != action->shortcuts())
+            action->setShortcuts(keys);
     }
     if (accessibility_) accessibility_->update(paused_);
 }
