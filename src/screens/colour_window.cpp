@@ -1,6 +1,6 @@
 #include "colour_window.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -8,6 +8,7 @@
 
 #include "desktop.h"
 #include "form_layout.h"
+#include "game_window.h"
 
 namespace crumbleton {
 
@@ -134,6 +135,7 @@ ColourWindow::ColourWindow(Toolkit& toolkit, QWidget* parent) : SideScreen(toolk
         // Three groups offer "Pink": a screen reader tells which group a colour is of.
         button->setAccessibleDescription(groups[static_cast<std::size_t>(o.group)]->title());
         options_[static_cast<std::size_t>(o.option)] = button;
+        connect(button, &QRadioButton::toggled, this, &ColourWindow::wakeGame);
     }
 
     //: Button, 89 x 41 px, default font (8.25 pt): back to the start menu.
@@ -151,6 +153,13 @@ ColourWindow::ColourWindow(Toolkit& toolkit, QWidget* parent) : SideScreen(toolk
     }
     setTabOrder(previous, back);
     layout->fit();
+}
+
+void ColourWindow::wakeGame() {
+    // A game left at rest, hidden, runs no tick until it is needed: a colour chosen
+    // now must reach it as at once as the next tick would have brought it.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* game = dynamic_cast<GameWindow*>(window)) game->wake();
 }
 
 bool ColourWindow::isSelected(ColourOption o) const { return option(o)->isChecked(); }
