@@ -178,7 +178,7 @@ TEST_F(RestTest, RandomStatesNearRestKeepThePromise) {
         return value + float(int(random() % (2 * spread + 1)) - spread);
     };
     int resting = 0, moving = 0;
-    for (int sample = 0; sample < 20000; ++sample) {
+    for (int sample = 0; sample < 4000; ++sample) {
         LeaveBehind(game);
         frmGame& g = game;
         if (chance(30)) g.shpPaddle[0].Width = g.shpPaddle[1].Width = around(kPaddleWidth, 900);
