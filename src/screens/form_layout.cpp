@@ -138,6 +138,9 @@ int TextFlags(const QWidget* control) {
 FormLayout::FormLayout(QWidget* window, QRectF client, bool placed)
     : QObject(window), window_(window), client_(client), placed_(placed) {
     window_->setFixedSize(scale_.rect(0, 0, client_.width(), client_.height()).size());
+    // Of one size only: the frame offers no maximise, where the window system draws it.
+    window_->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     new ScreenFit(window_, [this](QScreen* screen, const QRect& wanted) { fitTo(screen, wanted.topLeft()); });
 }
 
