@@ -10,8 +10,7 @@ namespace crumbleton {
 namespace {
 
 constexpr const char* kWatched = "crumbletonFixedSizeWatched";
-
-bool FixedSize(const QWidget* widget) { return widget->minimumSize() == widget->maximumSize(); }
+constexpr const char* kFixedSize = "crumbletonFixedSize";
 
 }  // namespace
 
@@ -26,13 +25,20 @@ bool FixedSizeWindows::eventFilter(QObject* watched, QEvent* event) {
     QWindow* window = widget->windowHandle();
     if (window == nullptr) return false;
     widget->setProperty(kWatched, true);
-    // The state is the toolkit's as soon as it is asked for, and the window
-    // system's only once the event loop sends it: undone here, the request and
-    // its undoing reach the compositor together, which then maximises nothing.
+    // The window system hears of the request at once and answers with the
+    // maximised size, which the window must then take: its one size is set aside
+    // while it is maximised, and given back after.
     connect(window, &QWindow::windowStateChanged, widget, [widget, window](Qt::WindowState) {
-        const Qt::WindowStates states = window->windowStates();
-        if (states & Qt::WindowMaximized && FixedSize(widget))
-            window->setWindowStates(states & ~Qt::WindowMaximized);
+        const bool maximised = window->windowStates() & Qt::WindowMaximized;
+        const QSize fixed = widget->property(kFixedSize).toSize();
+        if (maximised && fixed.isEmpty() && widget->minimumSize() == widget->maximumSize()) {
+            widget->setProperty(kFixedSize, widget->minimumSize());
+            widget->setMinimumSize(0, 0);
+            widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        } else if (!maximised && !fixed.isEmpty()) {
+            widget->setProperty(kFixedSize, QVariant());
+            widget->setFixedSize(fixed);
+        }
     });
     return false;
 }

@@ -1,9 +1,9 @@
 #pragma once
-// Windows of one fixed size are never maximised. Where the window system draws no
+// Windows of one fixed size survive a maximise. Where the window system draws no
 // frame of its own (Wayland), the toolkit's title bar offers a maximise button on
-// every window, and a compositor that maximises a window which then keeps its
-// size ends the program for breaking the protocol. A maximise asked of such a
-// window is taken back before the window system hears of it twice.
+// every window, whatever its flags, and a compositor that maximises a window
+// which then keeps its size ends the program for breaking the protocol. Such a
+// window takes the maximised size, its content as laid out, until restored.
 
 #include <QObject>
 
