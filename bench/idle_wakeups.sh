@@ -7,7 +7,6 @@
 set -euo pipefail
 
 program=$1 span=${2:-60}
-display=:$((100 + $$ % 800))
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/crumbleton-wakeups.XXXXXX")
 chmod 0700 "$runtime"
 pids=()
@@ -18,11 +17,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
+# A display number no other server on the machine has: the server picks it.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
 pids+=($!)
-export DISPLAY=$display XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb
+for ((i = 0; i < 100; i++)); do [[ -s $runtime/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$runtime/display") XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
-for ((i = 0; i < 100; i++)); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >"$runtime/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1

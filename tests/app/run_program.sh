@@ -136,10 +136,14 @@ rm -r "$dir"
 # On an X server of its own: the desktop's Xft.dpi resource, and too little memory
 # for the toolkit's threads (its accessibility bridge would wait for ever).
 if command -v Xvfb >/dev/null && command -v xprop >/dev/null; then
-    x=:$((200 + $$ % 700))
-    Xvfb "$x" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    # A display number no other server on the machine has: the server picks it;
+    # kept as it is between clients (-noreset), the resources set here included.
+    number=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
     xvfb=$!
-    for ((i = 0; i < 100; i++)); do DISPLAY=$x xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
+    for ((i = 0; i < 100; i++)); do [[ -s $number ]] && break; sleep 0.1; done
+    x=:$(head -n 1 "$number")
+    rm "$number"
     on_x=(-u WAYLAND_DISPLAY -u XDG_SESSION_TYPE QT_QPA_PLATFORM=xcb DISPLAY=$x)
 
     DISPLAY=$x xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER $'Xft.dpi:\t10000\n'
