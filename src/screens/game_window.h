@@ -61,6 +61,12 @@ public:
 
     // What a screen reader is told of the field; see FieldAccessibility.
     FieldAccessibility& accessibility() const { return *accessibility_; }
+    // A hidden game at rest sleeps: it runs no timer until it is shown or something
+    // it reads changes, and then catches up with one tick (see wake()).
+    bool sleeping() const { return sleeping_; }
+    // Runs the tick a sleeping game missed, and ticks on if it moves; for anything
+    // that changes what a tick reads (the colour options).
+    void wake();
     // Called after every tick of the timer; for measuring programs.
     void setTickObserver(std::function<void()> observer) { tickObserver_ = std::move(observer); }
 
@@ -71,6 +77,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // The frame's close control leaves the game as the menu's "Menu" does.
     void closeEvent(QCloseEvent* event) override;
@@ -80,6 +87,9 @@ private:
     void placeOnScreen(ScreenFit& fit);
     // The client area (menu bar included) at `wanted`, or as near as `screen` allows.
     void fitTo(QScreen* screen, const QRect& wanted);
+    // Lowers the least size of `view` where `screen` has no room for it; returns
+    // the room the screen has for it.
+    QSize letFitSmallScreens(QWidget* view, const QScreen* screen);
     // Passes a key to the rules: true if it is one of the keys they play with.
     bool forwardKey(const QKeyEvent& key);
     // The menu's checks and what a screen reader is told, after anything may have changed.
@@ -87,6 +97,8 @@ private:
     // The field and its state as the game now stands, after a tick, a key or a menu command.
     void showGame();
     void tick();
+    // After a tick: stops the timer where the game is hidden and at rest.
+    void sleepIfAtRest();
     // A menu of the window's menu bar, or a submenu of one, is open.
     bool menuOpen() const;
     // Lets go of the arrow steering the paddles, as its release would.
@@ -100,6 +112,7 @@ private:
     bool ticking_ = true;  // false once the program ends
     bool paused_ = false;
     bool brickMarks_ = false;
+    bool sleeping_ = false;
     std::function<void()> tickObserver_;
     std::vector<std::pair<const WindowCommandEntry*, QAction*>> commandActions_;
     std::unique_ptr<FieldAccessibility> accessibility_;
