@@ -41,9 +41,7 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/crumbleton.6.gz
 add_custom_target(compressed_manual_page ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/crumbleton.6.gz)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/crumbleton.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
-# The licence where Fedora, Arch and Flatpak look for it. Debian's copyright file
-# holds the same text, so its build turns this off.
-option(CRUMBLETON_INSTALL_LICENSE "Install LICENSE in share/licenses/crumbleton" ON)
+# The licence where Fedora, Arch and Flatpak look for it.
 if(CRUMBLETON_INSTALL_LICENSE)
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/licenses/${PROJECT_NAME})
 endif()
