@@ -27,6 +27,27 @@ inline constexpr int kKeyDown = 40;
 // A control in the screen's stacking order, for drawing.
 using ControlRef = std::variant<const Shape*, const Label*, const Image*>;
 
+// What a control is to the player, so that the screen can draw and tell each kind
+// as it needs without knowing the controls by name.
+enum class Role {
+    Field,
+    Ball,
+    Paddle,
+    Brick,
+    Shield,         // a bar of the shield power-up
+    PowerUp,        // a power-up's picture, at home, waiting or falling
+    WinFace,        // the face that grows as the game is won
+    LegendPicture,  // a power-up's icon in the legend
+    LegendFrame,
+    NumberLabel,  // a number the rules keep (lives, points, the countdown): the same in every language
+    TextLabel,    // words, shown in the player's language
+};
+
+struct Layer {
+    ControlRef control;
+    crumbleton::Role role;
+};
+
 class frmGame {
 public:
     // Creates the screen with every control as laid out; Form_Load is the
@@ -62,6 +83,8 @@ public:
     // second + floor((first - second + 1) * r) for a fresh fraction r
     std::int16_t RandomInRange(std::int16_t first, std::int16_t second);
 
+    // Every control drawn, back to front, with its role.
+    std::array<Layer, 63> Layers() const;
     // Every control drawn, back to front.
     std::array<ControlRef, 63> StackingOrder() const;
 

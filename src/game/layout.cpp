@@ -149,20 +149,36 @@ frmGame::frmGame(Toolkit& toolkit) : toolkit_(toolkit) {
     mnuFileExit.Caption = "E&xit";
 }
 
-std::array<ControlRef, 63> frmGame::StackingOrder() const {
-    const auto& b = Brick;
+std::array<Layer, 63> frmGame::Layers() const {
+    const auto is = [](const auto& control, Role role) { return Layer{&control, role}; };
+    const auto text = [](const Label& l) { return Layer{&l, Role::TextLabel}; };
+    const auto number = [](const Label& l) { return Layer{&l, Role::NumberLabel}; };
+    const auto brick = [this](std::size_t i) { return Layer{&Brick[i], Role::Brick}; };
     // Sized by its entries, so a control left out fails to build rather than
     // leaving an empty place in the order.
-    return std::to_array<ControlRef>(
-        {&shpField, &shpBall,    &shpPaddle[0], &lblLivesF,   &lblPointsF,   &lblLives,     &lblPoints,
-         &lblBrick, &lblMessage, &lblTimer,     &lblTime,     &imgFace,      &shpPaddle[1], &b[0],
-         &b[1],     &b[2],       &b[3],         &b[5],        &b[6],         &b[7],         &b[8],
-         &b[9],     &b[10],      &b[4],         &b[11],       &b[12],        &b[13],        &b[14],
-         &b[15],    &b[16],      &b[17],        &b[18],       &b[19],        &b[20],        &b[21],
-         &b[22],    &b[23],      &b[24],        &b[25],       &b[26],        &b[27],        &b[28],
-         &b[29],    &b[30],      &b[31],        &b[32],       &b[33],        &b[34],        &b[35],
-         &b[36],    &imgLive,    &imgBananna,   &imgshield,   &shpShield[0], &shpShield[1], &Image2,
-         &Image3,   &Image1,     &Shape1,       &lblPowerUps, &lblLife,      &Label1,       &Label2});
+    // clang-format off
+    return std::to_array<Layer>({
+        is(shpField, Role::Field), is(shpBall, Role::Ball), is(shpPaddle[0], Role::Paddle),
+        text(lblLivesF), text(lblPointsF), number(lblLives), number(lblPoints), text(lblBrick),
+        text(lblMessage), text(lblTimer), number(lblTime), is(imgFace, Role::WinFace),
+        is(shpPaddle[1], Role::Paddle),
+        brick(0),  brick(1),  brick(2),  brick(3),  brick(5),  brick(6),  brick(7),  brick(8),
+        brick(9),  brick(10), brick(4),  brick(11), brick(12), brick(13), brick(14), brick(15),
+        brick(16), brick(17), brick(18), brick(19), brick(20), brick(21), brick(22), brick(23),
+        brick(24), brick(25), brick(26), brick(27), brick(28), brick(29), brick(30), brick(31),
+        brick(32), brick(33), brick(34), brick(35), brick(36),
+        is(imgLive, Role::PowerUp), is(imgBananna, Role::PowerUp), is(imgshield, Role::PowerUp),
+        is(shpShield[0], Role::Shield), is(shpShield[1], Role::Shield),
+        is(Image2, Role::LegendPicture), is(Image3, Role::LegendPicture), is(Image1, Role::LegendPicture),
+        is(Shape1, Role::LegendFrame), text(lblPowerUps), text(lblLife), text(Label1), text(Label2)});
+    // clang-format on
+}
+
+std::array<ControlRef, 63> frmGame::StackingOrder() const {
+    const auto layers = Layers();
+    std::array<ControlRef, 63> order;
+    for (std::size_t i = 0; i < layers.size(); ++i) order[i] = layers[i].control;
+    return order;
 }
 
 }  // namespace crumbleton

@@ -15,10 +15,6 @@ namespace crumbleton {
 
 class Scale;
 
-// The strikes a brick of this colour still takes, as the rules weaken it: 3 green,
-// 2 yellow, 1 orange or black; 0 for a colour no brick has.
-int StrikesLeft(Colour fill);
-
 // Where the marks of `brick` lie, in the widget's logical pixels, each edge on a
 // device pixel and all of one size: a row across the brick's middle, beside the
 // waiting power-up on the brick that holds it.

@@ -33,6 +33,8 @@ namespace {
 // The contrast the guidelines ask of normal text.
 constexpr double kReadableContrast = 4.5;
 
+}  // namespace
+
 double RelativeLuminance(const QColor& colour) {
     const auto linear = [](double channel) {
         return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
@@ -40,8 +42,6 @@ double RelativeLuminance(const QColor& colour) {
     const QColor rgb = colour.toRgb();
     return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
 }
-
-}  // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b) {
     const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
@@ -62,8 +62,6 @@ QColor TextColour(Colour text, Colour background, const QPalette& palette) {
 
 QFont ToQFont(const Font& font) {
     QFont f(QString::fromStdString(font.Name));
-    // Points at the 96 dpi of the layout, so text keeps its size on any desktop.
-    f.setPixelSize(static_cast<int>(std::lround(font.Size * 96.0 / 72.0)));
     f.setBold(font.Bold);
     f.setUnderline(font.Underline);
     return f;

@@ -15,7 +15,12 @@ namespace crumbleton {
 void InstallFontSubstitutes();
 
 QColor ToQColor(Colour colour, const QPalette& palette);
+// The font's family, weight and underline; its size is the scale's (Scale::font).
 QFont ToQFont(const Font& font);
+
+// A colour's relative luminance, as the web's accessibility guidelines define it:
+// from 0 (black) to 1 (white).
+double RelativeLuminance(const QColor& colour);
 
 // The contrast ratio of two opaque colours by their relative luminance, as the web's
 // accessibility guidelines define it: from 1 (alike) to 21 (black and white).

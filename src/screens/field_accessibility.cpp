@@ -8,8 +8,9 @@
 
 #include "captions.h"
 #include "game_view.h"
-#include "layout.h"
+#include "powerups/in_play.h"
 #include "scale.h"
+#include "shown_text.h"
 #include "window_commands.h"
 
 namespace crumbleton {
@@ -164,36 +165,31 @@ void FieldAccessibility::read(bool paused, bool announce) {
     place(*message_, g.lblMessage.Left, g.lblMessage.Top, g.lblMessage.Width, g.lblMessage.Height);
     set(*message_, ShownCaption(g.lblMessage.Caption), g.lblMessage.Visible, std::nullopt, announce);
 
-    // The power-up of this game: the picture that left its home for the waiting spot.
-    struct PowerUp {
-        const Image& image;
-        const Label& legend;
-        std::int16_t falling;
-    };
-    const PowerUp powerUps[] = {{g.imgLive, g.lblLife, g.LifeFalling},
-                                {g.imgBananna, g.Label1, g.BananaFalling},
-                                {g.imgshield, g.Label2, g.ShieldFalling}};
+    const PowerUpInPlay powerUp = InPlay(g);
     QString powerUpText;
-    bool powerUpShown = false;
-    for (const PowerUp& p : powerUps) {
-        if (p.image.Left != kWaitingLeft) continue;
-        place(*powerUp_, p.image.Left, p.image.Top, kIconTwips, kIconTwips);
-        const QString name = ShownCaption(p.legend.Caption).trimmed();
-        const bool pastTheField = p.image.Top >= g.shpField.Top + g.shpField.Height;
-        powerUpShown = !(p.image.Visible && pastTheField);
-        if (!p.image.Visible)
-            //: What a screen reader says once the bottom paddle has caught the power-up
-            //: (%1: "Extra Life", "Large Paddle" or "Shield").
-            powerUpText = QCoreApplication::translate("GameWindow", "Power up caught: %1").arg(name);
-        else if (p.falling > 0)
-            //: What a screen reader says while the power-up falls (%1: its name).
-            powerUpText = QCoreApplication::translate("GameWindow", "Power up falling: %1").arg(name);
-        else
-            //: What a screen reader says of the power-up waiting on the black brick (%1: its name).
-            powerUpText =
-                QCoreApplication::translate("GameWindow", "Power up on the black brick: %1").arg(name);
-        break;
+    if (powerUp.image != nullptr) {
+        place(*powerUp_, powerUp.image->Left, powerUp.image->Top, kIconTwips, kIconTwips);
+        const QString name = ShownCaption(powerUp.legend->Caption).trimmed();
+        switch (powerUp.stage) {
+            case PowerUpStage::Caught:
+                //: What a screen reader says once the bottom paddle has caught the power-up
+                //: (%1: "Extra Life", "Large Paddle" or "Shield").
+                powerUpText = QCoreApplication::translate("GameWindow", "Power up caught: %1").arg(name);
+                break;
+            case PowerUpStage::Falling:
+            case PowerUpStage::Gone:  // no longer shown; its last words stay
+                //: What a screen reader says while the power-up falls (%1: its name).
+                powerUpText = QCoreApplication::translate("GameWindow", "Power up falling: %1").arg(name);
+                break;
+            case PowerUpStage::Waiting:
+                //: What a screen reader says of the power-up waiting on the black brick (%1: its name).
+                powerUpText =
+                    QCoreApplication::translate("GameWindow", "Power up on the black brick: %1").arg(name);
+                break;
+        }
     }
+    // A caught power-up stays on view for a screen reader, to be heard as caught.
+    const bool powerUpShown = powerUp.image != nullptr && powerUp.stage != PowerUpStage::Gone;
     set(*powerUp_, powerUpText, powerUpShown, std::nullopt, announce);
 
     place(*paused_, g.shpField.Left, g.shpField.Top, g.shpField.Width, g.shpField.Height);

@@ -33,10 +33,6 @@ QBrush FillBrush(const Shape& shape, const QPalette& palette) {
     return Qt::NoBrush;
 }
 
-bool IsBrick(const frmGame& game, const Shape& shape) {
-    return std::any_of(game.Brick.begin(), game.Brick.end(), [&](const Shape& b) { return &b == &shape; });
-}
-
 // The device-aligned logical pixels a control may paint, with a pixel to spare
 // for antialiased edges. A picture that is not stretched keeps its natural size.
 template <typename Control>
@@ -67,55 +63,14 @@ struct TwipsBounds {
 
 TwipsBounds TwipsAround(const QRect& pixels, const Scale& scale) {
     // PaintedRect adds a pixel and snapping moves an edge by under one: three spare.
-    const double twipsPerPixel = kTwipsPerPixel / scale.factor();
-    const QPointF origin = scale.origin();
-    const auto x = [&](double px) { return (px - origin.x()) * twipsPerPixel; };
-    const auto y = [&](double px) { return (px - origin.y()) * twipsPerPixel; };
     constexpr int kSpare = 3;
-    return {x(pixels.left() - kSpare), y(pixels.top() - kSpare), x(pixels.right() + 1 + kSpare),
-            y(pixels.bottom() + 1 + kSpare)};
+    const QPointF topLeft = scale.twips(QPointF(pixels.left() - kSpare, pixels.top() - kSpare));
+    const QPointF bottomRight =
+        scale.twips(QPointF(pixels.right() + 1 + kSpare, pixels.bottom() + 1 + kSpare));
+    return {topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()};
 }
-
-// The rules keep their English captions: they are the game's state. The window
-// shows each in the player's language, looked up here.
-[[maybe_unused]] constexpr const char* kCaptions[] = {
-    //: The game window's title: the game's name.
-    QT_TRANSLATE_NOOP("GameWindow", "Crumbleton"),
-    //: The game window's only menu. The & marks the access key (Alt+letter).
-    QT_TRANSLATE_NOOP("GameWindow", "&File"),
-    //: Menu item: starts the game afresh. The & marks the access key.
-    QT_TRANSLATE_NOOP("GameWindow", "&Reset"),
-    //: Menu item: back to the start menu. The & marks the access key.
-    QT_TRANSLATE_NOOP("GameWindow", "&Menu"),
-    //: Menu item: ends the program. The & marks the access key.
-    QT_TRANSLATE_NOOP("GameWindow", "E&xit"),
-    //: The big title in the panel beside the field, 241 x 145 px at 39 pt: the game's name.
-    QT_TRANSLATE_NOOP("GameWindow", "Crumbletons"),
-    //: Panel label before the number of lives, 73 x 33 px at 18 pt.
-    QT_TRANSLATE_NOOP("GameWindow", "Lives:"),
-    //: Panel label before the points, 73 x 33 px at 18 pt.
-    QT_TRANSLATE_NOOP("GameWindow", "Points:"),
-    //: Panel label over the countdown of the large paddle, 161 x 33 px at 18 pt.
-    QT_TRANSLATE_NOOP("GameWindow", "Power Up Time:"),
-    //: In the field under the bricks, 217 x 33 px at 18 pt bold: the space bar serves the ball.
-    QT_TRANSLATE_NOOP("GameWindow", "Press SPACE To Start"),
-    //: Title of the legend of the three power-ups, 105 x 25 px, 12 pt bold, centred.
-    QT_TRANSLATE_NOOP("GameWindow", "Power Ups"),
-    //: Legend, beside a compact disc, 81 x 25 px, 12 pt bold: the power-up that gives
-    //: one more life. The leading blank is the original's; a translation needs none.
-    QT_TRANSLATE_NOOP("GameWindow", " Extra Life"),
-    //: Legend, beside a banana, 97 x 25 px, 12 pt bold: the power-up that widens both paddles.
-    QT_TRANSLATE_NOOP("GameWindow", "Large Paddle"),
-    //: Legend, beside a burning match, 65 x 17 px, 12 pt bold: the power-up that puts a
-    //: bar behind each paddle.
-    QT_TRANSLATE_NOOP("GameWindow", "Shield"),
-};
 
 }  // namespace
-
-QString ShownCaption(const std::string& caption) {
-    return QCoreApplication::translate("GameWindow", caption.c_str());
-}
 
 GameView::GameView(const frmGame& game, QWidget* parent)
     : QWidget(parent), game_(game), laidOut_(Scale().rect(0, 0, game.ClientWidth, game.ClientHeight).size()) {
@@ -219,14 +174,14 @@ void GameView::paint(QPaintEvent* event) {
     const auto mayMeet = [&](const auto& c) {
         return std::any_of(near.begin(), near.end(), [&](const TwipsBounds& b) { return b.mayMeet(c); });
     };
-    for (const ControlRef& control : game_.StackingOrder()) {
+    for (const Layer& layer : game_.Layers()) {
         std::visit(
             [&](const auto* c) {
                 if (c->Visible && mayMeet(*c) &&
                     region.intersects(PaintedRect(*c, mapping.scale, mapping.device)))
-                    draw(painter, mapping, *c);
+                    draw(painter, mapping, *c, layer.role);
             },
-            control);
+            layer.control);
     }
     if (paused_) drawPaused(painter, mapping);
 }
@@ -250,12 +205,12 @@ void GameView::drawPaused(QPainter& painter, const Mapping& mapping) {
     painter.drawText(band.adjusted(0, bandHeight * 0.68, 0, 0), Qt::AlignHCenter | Qt::AlignTop, PauseHint());
 }
 
-void GameView::draw(QPainter& painter, const Mapping& mapping, const Shape& shape) {
+void GameView::draw(QPainter& painter, const Mapping& mapping, const Shape& shape, Role role) {
     if (!shape.Visible) return;
     const QRectF r = mapping.scale.snapped(shape, mapping.device);
     const qreal outline = mapping.scale.outlineWidth(mapping.device);
     if (shape.Kind == ShapeKind::Oval) {
-        if (&shape == &game_.shpBall && drawBallOnField(painter, mapping, r)) return;
+        if (role == Role::Ball && drawBallOnField(painter, mapping, shape, r)) return;
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         drawOval(painter, r, outline, shape);
@@ -268,7 +223,7 @@ void GameView::draw(QPainter& painter, const Mapping& mapping, const Shape& shap
     if (shape.BackOpaque) painter.fillRect(r, ToQColor(shape.BackColor, palette()));
     if (fill.style() != Qt::NoBrush) painter.fillRect(r, fill);
     DrawOutline(painter, r, outline, border);
-    if (brickMarks_ && IsBrick(game_, shape))
+    if (brickMarks_ && role == Role::Brick)
         DrawStrengthMarks(painter, mapping.scale, mapping.device, shape,
                           ToQColor(shape.FillColor, palette()));
 }
@@ -285,7 +240,8 @@ void GameView::drawOval(QPainter& painter, const QRectF& r, qreal outline, const
     painter.drawEllipse(inner);
 }
 
-bool GameView::drawBallOnField(QPainter& painter, const Mapping& mapping, const QRectF& r) {
+bool GameView::drawBallOnField(QPainter& painter, const Mapping& mapping, const Shape& ball,
+                               const QRectF& r) {
     // Only the field lies under the ball (the next control down in the stacking
     // order), so where a device pixel of the field's face surrounds it, the ball and
     // that pixel look the same wherever they are: drawn once, then copied. At a
@@ -300,7 +256,6 @@ bool GameView::drawBallOnField(QPainter& painter, const Mapping& mapping, const 
     const QRectF block = r.adjusted(-1 / ratio, -1 / ratio, 1 / ratio, 1 / ratio);
     if (!face.contains(block)) return false;
 
-    const Shape& ball = game_.shpBall;
     const QSize devicePixels(qRound(block.width() * ratio), qRound(block.height() * ratio));
     const BallKey key{
         devicePixels,    ratio,          outline,          ball.FillStyle,  ball.FillColor,
@@ -324,7 +279,7 @@ bool GameView::drawBallOnField(QPainter& painter, const Mapping& mapping, const 
     return true;
 }
 
-void GameView::draw(QPainter& painter, const Mapping& mapping, const Label& label) {
+void GameView::draw(QPainter& painter, const Mapping& mapping, const Label& label, Role role) {
     if (!label.Visible) return;
     const QRectF r = mapping.scale.snapped(label, mapping.device);
     painter.fillRect(r, ToQColor(label.BackColor, palette()));
@@ -336,9 +291,8 @@ void GameView::draw(QPainter& painter, const Mapping& mapping, const Label& labe
     }
     const int flags = (label.Alignment == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
                       Qt::AlignTop | Qt::TextWordWrap;
-    // Lives, points and the countdown are numbers, the same in every language.
-    const bool number = &label == &game_.lblLives || &label == &game_.lblPoints || &label == &game_.lblTime;
-    const QString caption = number ? QString::fromStdString(label.Caption) : ShownCaption(label.Caption);
+    const QString caption =
+        role == Role::NumberLabel ? QString::fromStdString(label.Caption) : ShownCaption(label.Caption);
     painter.save();
     painter.setClipRect(r, Qt::IntersectClip);
     painter.setFont(FittingFont(mapping.scale.font(label.Font), caption, text.size().toSize(), flags,
@@ -348,7 +302,7 @@ void GameView::draw(QPainter& painter, const Mapping& mapping, const Label& labe
     painter.restore();
 }
 
-void GameView::draw(QPainter& painter, const Mapping& mapping, const Image& image) {
+void GameView::draw(QPainter& painter, const Mapping& mapping, const Image& image, Role) {
     if (!image.Visible || image.Picture == Picture::None) return;
     const qreal dpr = devicePixelRatioF();
     if (!image.Stretch) {

@@ -17,11 +17,9 @@
 #include "frm_game.h"
 #include "pictures.h"
 #include "scale.h"
+#include "shown_text.h"
 
 namespace crumbleton {
-
-// A caption of the game screen's rules as the window shows it: in the player's language.
-QString ShownCaption(const std::string& caption);
 
 class GameView : public QWidget {
 public:
@@ -58,12 +56,12 @@ private:
         Scale scale;
         QTransform device;
     };
-    void draw(QPainter& painter, const Mapping& mapping, const Shape& shape);
-    void draw(QPainter& painter, const Mapping& mapping, const Label& label);
-    void draw(QPainter& painter, const Mapping& mapping, const Image& image);
+    void draw(QPainter& painter, const Mapping& mapping, const Shape& shape, Role role);
+    void draw(QPainter& painter, const Mapping& mapping, const Label& label, Role role);
+    void draw(QPainter& painter, const Mapping& mapping, const Image& image, Role role);
     void drawOval(QPainter& painter, const QRectF& r, qreal outline, const Shape& shape) const;
     // False, having drawn nothing, where the ball does not lie on the field's face.
-    bool drawBallOnField(QPainter& painter, const Mapping& mapping, const QRectF& r);
+    bool drawBallOnField(QPainter& painter, const Mapping& mapping, const Shape& ball, const QRectF& r);
 
     void paint(QPaintEvent* event);
     // Drops the pictures rendered for another size or device pixel ratio.

@@ -23,8 +23,18 @@ int Scale::length(float twips) const {
 
 QFont Scale::font(const Font& font) const {
     QFont f = ToQFont(font);
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.Size * 96.0 / 72.0 * factor_))));
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(PointsToPixels(font.Size) * factor_))));
     return f;
+}
+
+QPointF Scale::point(double xTwips, double yTwips) const {
+    return origin_ + QPointF(xTwips, yTwips) * (factor_ / kTwipsPerPixel);
+}
+
+QPointF Scale::twips(QPointF logical) const { return (logical - origin_) * (kTwipsPerPixel / factor_); }
+
+double Scale::devicePixels(double twips, const QTransform& device) const {
+    return twips * (factor_ * device.m11() / kTwipsPerPixel);
 }
 
 QRectF Scale::snapped(float left, float top, float width, float height, const QTransform& device) const {

@@ -19,6 +19,10 @@ namespace crumbleton {
 // 15 twips to a logical pixel at scale 1, the 96 dpi the game was laid out at.
 inline constexpr double kTwipsPerPixel = 15.0;
 
+// A font's points as logical pixels at scale 1: the layout's 96 dpi, so that text
+// keeps its size on any desktop.
+constexpr double PointsToPixels(double points) { return points * 96.0 / 72.0; }
+
 class Scale {
 public:
     Scale() = default;
@@ -36,6 +40,13 @@ public:
     int length(float twips) const;
     // A font of the layout at this scale.
     QFont font(const Font& font) const;
+
+    // A point of the layout in the widget's logical pixels, not rounded.
+    QPointF point(double xTwips, double yTwips) const;
+    // A point of the widget in the layout's twips.
+    QPointF twips(QPointF logical) const;
+    // A length in device pixels, not rounded.
+    double devicePixels(double twips, const QTransform& device) const;
 
     // For painting: a rectangle whose edges lie on device pixels, each snapped from
     // its twips position. `device` maps the widget's logical pixels to the device

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "collisions/bricks.h"
 #include "fake_toolkit.h"
 #include "frm_game.h"
 #include "rect.h"
@@ -294,6 +295,40 @@ TEST_F(BricksTest, AFreshFieldIsClearedByExactly69Strikes) {
     EXPECT_EQ(strikes, 69);
     EXPECT_EQ(game.lblPoints.Caption, "6900");
     for (const Shape& brick : game.Brick) EXPECT_FALSE(brick.Visible);
+}
+
+// What the marks on a brick count is what the rules do to it: each strike takes
+// one from StrikesLeft, and the brick goes with its last.
+TEST_F(BricksTest, StrikesLeftIsTheStrikesTheRulesTake) {
+    struct Case {
+        const char* name;
+        Colour colour;
+        int strikes;  // 0: a colour no brick has, which no strike breaks
+    };
+    const Case cases[] = {{"green", kGreenBrick, 3},
+                          {"yellow", kYellowBrick, 2},
+                          {"orange", kOrangeBrick, 1},
+                          {"black", kBlackBrick, 1},
+                          {"red", kRed, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OnlyBricks({12});
+        Shape& brick = game.Brick[12];
+        brick.FillColor = c.colour;
+        EXPECT_EQ(StrikesLeft(brick.FillColor), c.strikes);
+        // Overlapping the brick's bottom face, where it stays for every strike.
+        game.shpBall.Left = 5500, game.shpBall.Top = 4080;
+        int taken = 0;
+        for (int left = StrikesLeft(brick.FillColor); brick.Visible && taken < 4; ++taken) {
+            game.CheckBricks();
+            if (brick.Visible) {
+                EXPECT_EQ(StrikesLeft(brick.FillColor), c.strikes == 0 ? 0 : left - 1) << "strike " << taken;
+                left = StrikesLeft(brick.FillColor);
+            }
+        }
+        EXPECT_EQ(brick.Visible, c.strikes == 0);
+        EXPECT_EQ(taken, c.strikes == 0 ? 4 : c.strikes);
+    }
 }
 
 }  // namespace

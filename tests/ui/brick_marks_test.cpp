@@ -26,7 +26,7 @@ protected:
         GameView* view = window->view();
         const QTransform device = DeviceTransform(view);
         float left = brick.Left;
-        if (&brick == &game().Brick[kBlackBrick]) left = kWaitingLeft + 480;
+        if (&brick == &game().Brick[kBlackBrick]) left = kWaitingLeft + kIconTwips;
         const QRectF logical = view->sceneScale().snapped(left, brick.Top, brick.Left + brick.Width - left,
                                                           brick.Height, device);
         const qreal dpr = view->devicePixelRatioF();

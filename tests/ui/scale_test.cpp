@@ -45,6 +45,14 @@ TEST(ScaleTest, SnappedEdgesLieOnDevicePixelsAndNeighboursMeet) {
             EXPECT_TRUE(onDevicePixel(r.bottomRight()));
         }
         EXPECT_DOUBLE_EQ(left.right(), right.left());
+        // Unrounded, a point and a length lie within half a device pixel of their
+        // snapped places, and a point maps back to its twips.
+        const QPointF corner = device.map(scale.point(240, 2880)) - device.map(brick.topLeft());
+        EXPECT_LE(std::max(std::abs(corner.x()), std::abs(corner.y())), 0.5);
+        EXPECT_NEAR(scale.devicePixels(1335, device), brick.width() * c.ratio, 1.0);
+        const QPointF back = scale.twips(scale.point(1337, 2880));
+        EXPECT_NEAR(back.x(), 1337, 1e-9);
+        EXPECT_NEAR(back.y(), 2880, 1e-9);
         // An outline is a whole number of device pixels, the nearest to one laid-out pixel.
         const qreal outline = scale.outlineWidth(device) * c.ratio;
         EXPECT_DOUBLE_EQ(outline, std::max(1.0, std::round(c.factor * c.ratio)));

@@ -1,20 +1,17 @@
 // The ball striking bricks: rebounds, points, weakening and the power-up's release.
 
+#include "collisions/bricks.h"
+
 #include "captions.h"
 #include "collisions/face_depths.h"
 #include "frm_game.h"
 #include "layout.h"
+#include "powerups/in_play.h"
 #include "rect.h"
 
 namespace crumbleton {
 
 namespace {
-
-// A brick's colour is the number of strikes it still takes.
-constexpr Colour kOneStrike = kOrange;
-constexpr Colour kTwoStrikes = kYellow;
-constexpr Colour kThreeStrikes = kGreen;
-constexpr Colour kPowerUpBrick = kBlack;  // one strike
 
 constexpr double kPointsPerStrike = 100;
 
@@ -42,23 +39,15 @@ void frmGame::CheckBricks() {
 
         lblPoints.Caption = NumberToCaption(CaptionToNumber(lblPoints.Caption) + kPointsPerStrike);
 
-        if (brick.FillColor == kOneStrike) {
+        const int strikes = StrikesLeft(brick.FillColor);
+        if (strikes == 1) {
             brick.Visible = false;
-        } else if (brick.FillColor == kTwoStrikes) {
-            brick.FillColor = kOneStrike;
-        } else if (brick.FillColor == kThreeStrikes) {
-            brick.FillColor = kTwoStrikes;
-        } else if (brick.FillColor == kPowerUpBrick) {
-            brick.Visible = false;
-            // The game's power-up is the image at the waiting spot; the others sit
-            // at home, and falling never changes an image's Left.
-            if (imgshield.Left == kWaitingLeft) {
-                ShieldFalling = kFallingStep;
-            } else if (imgLive.Left == kWaitingLeft) {
-                LifeFalling = kFallingStep;
-            } else if (imgBananna.Left == kWaitingLeft) {
-                BananaFalling = kFallingStep;
+            if (brick.FillColor == kPowerUpBrick) {
+                if (const PowerUpParts* powerUp = GamePowerUp(*this))
+                    this->*(powerUp->falling) = kFallingStep;
             }
+        } else if (strikes > 1) {
+            brick.FillColor = kStrikeColours[static_cast<std::size_t>(strikes) - 2];
         }
     }
 }
