@@ -48,6 +48,8 @@ packages=(
     # the Wayland test: a headless compositor, its screenshot client, and the
     # library its test keyboard module is built against
     weston libweston-10-dev
+    # the start-up checks on a real X server: its DPI resource and a memory limit
+    xvfb x11-utils
     # Qt's run-time plugins (X11 and Wayland) and the open fonts that stand in
     # for the game's fonts
     qt6-qpa-plugins qt6-wayland libqt6svg6
