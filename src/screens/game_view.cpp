@@ -295,8 +295,11 @@ void GameView::draw(QPainter& painter, const Mapping& mapping, const Label& labe
         role == Role::NumberLabel ? QString::fromStdString(label.Caption) : ShownCaption(label.Caption);
     painter.save();
     painter.setClipRect(r, Qt::IntersectClip);
-    painter.setFont(FittingFont(mapping.scale.font(label.Font), caption, text.size().toSize(), flags,
-                                LegiblePixels(mapping.scale)));
+    // The room rounded down: a text fitted to a pixel it has only part of would wrap
+    // when drawn, and its last line be cut.
+    const QSize room(static_cast<int>(text.width()), static_cast<int>(text.height()));
+    painter.setFont(
+        FittingFont(mapping.scale.font(label.Font), caption, room, flags, LegiblePixels(mapping.scale)));
     painter.setPen(TextColour(label.ForeColor, label.BackColor, palette()));
     painter.drawText(text, flags, caption);
     painter.restore();

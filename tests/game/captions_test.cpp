@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <charconv>
 #include <clocale>
 #include <cmath>
-#include <cstdio>
-#include <random>
+#include <iomanip>
+#include <limits>
+#include <sstream>
 #include <string>
 
 #include "captions.h"
@@ -22,18 +21,48 @@ struct ReadCase {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 const ReadCase kReadCases[] = {
-    {"3", 3, 3},          {"", 0, kNaN},    {"0", 0, 0},      {"6900", 6900, 6900}, {"19.98", 19.98, 19.98},
-    {"  12", 12, 12},     {"12  ", 12, 12}, {"-4", -4, -4},   {"+7", 7, 7},         {"12abc", 12, kNaN},
-    {"1.5.6", 1.5, kNaN}, {".5", 0.5, 0.5}, {"abc", 0, kNaN}, {"- 3", 0, kNaN},     {"3,5", 3, kNaN},
+    {"3", 3, 3},
+    {"", 0, kNaN},
+    {"0", 0, 0},
+    {"6900", 6900, 6900},
+    {"19.98", 19.98, 19.98},
+    {"  12", 12, 12},
+    {"12  ", 12, 12},
+    {"-4", -4, -4},
+    {"+7", 7, 7},
+    {"12abc", 12, kNaN},
+    {"1.5.6", 1.5, kNaN},
+    {".5", 0.5, 0.5},
+    {"abc", 0, kNaN},
+    {"- 3", 0, kNaN},
+    {"3,5", 3, kNaN},
+    {"12.", 12, 12},
+    // More digits than a double holds: each reads as the nearest double, ties to even.
+    {"123456789012345678", 123456789012345680.0, 123456789012345680.0},
+    {"99999999999999999", 1e17, 1e17},
+    {"9007199254740993", 9007199254740992.0, 9007199254740992.0},
+    {"9007199254740995", 9007199254740996.0, 9007199254740996.0},
+    {"1.0000000000000001", 1.0, 1.0},
+    {"1.0000000000000003", 1.0000000000000002, 1.0000000000000002},
+    {"0.1234567890123456789", 0.12345678901234568, 0.12345678901234568},
+    {"123456.789012345678", 123456.78901234567, 123456.78901234567},
+    {"4.35", 4.35, 4.35},
+    {".000001", 1e-6, 1e-6},
 };
 
 void ExpectReads(const ReadCase& c) {
     SCOPED_TRACE(std::string("caption \"") + c.caption + "\"");
-    EXPECT_DOUBLE_EQ(CaptionToNumber(c.caption), c.lenient);
+    // To the last bit: the countdown reads its caption back every tick.
+    const auto bits = [](double value) {
+        std::ostringstream out;
+        out << std::setprecision(17) << value;
+        return out.str();
+    };
+    EXPECT_EQ(bits(CaptionToNumber(c.caption)), bits(c.lenient));
     if (std::isnan(c.strict)) {
         EXPECT_TRUE(std::isnan(CaptionToNumberStrict(c.caption)));
     } else {
-        EXPECT_DOUBLE_EQ(CaptionToNumberStrict(c.caption), c.strict);
+        EXPECT_EQ(bits(CaptionToNumberStrict(c.caption)), bits(c.strict));
     }
 }
 
@@ -58,6 +87,16 @@ const WriteCase kWriteCases[] = {
     {123456.789, "123456.789"},
     // 15 significant digits hide the binary residue of decimal steps.
     {0.1 + 0.2, "0.3"},
+    {0.07 * 100, "7"},
+    {1.0 / 3, "0.333333333333333"},
+    {2.0 / 3, "0.666666666666667"},
+    {123456789.123456789, "123456789.123457"},
+    {999999999999999.4, "999999999999999"},
+    {999999999999999.5, "1000000000000000"},  // rounds up to 16 digits
+    {-1e15, "-1000000000000000"},
+    {1e16, "10000000000000000"},
+    {1234567890123456789.0, "1234567890123460000"},
+    {-2.5e-7, "-0.00000025"},
 };
 
 void ExpectWrites(const WriteCase& c) { EXPECT_EQ(NumberToCaption(c.value), c.caption) << c.value; }
@@ -75,29 +114,6 @@ TEST(CaptionsTest, CountdownStaysAtExactHundredths) {
     caption = "19.99";
     caption = NumberToCaption(CaptionToNumber(caption) - 0.01);
     EXPECT_EQ(caption, "19.98");
-}
-
-TEST(CaptionsTest, ShortNumbersReadAndWriteExactlyAsTheGeneralConversions) {
-    // Short captions take a quicker road than long ones; both must agree with
-    // from_chars and %.15g to the last bit, up to 15 digits and beyond.
-    std::mt19937_64 random(7);
-    for (int i = 0; i < 200000; ++i) {
-        const int digits = 1 + static_cast<int>(random() % 18);
-        std::string text = std::to_string(random() % 1000000000000000000ull).substr(0, digits);
-        if (random() % 2) text.insert(random() % (text.size() + 1), ".");
-        if (text == ".") continue;
-        std::string canonical = text.front() == '.' ? "0" + text : text;
-        double expected = 0;
-        std::from_chars(canonical.data(), canonical.data() + canonical.size(), expected);
-        ASSERT_EQ(CaptionToNumber(text), expected) << text;
-    }
-    for (double value : {1.0, -1.0, 99.0, 6900.0, -3.0, 999999999999999.0, -999999999999999.0}) {
-        std::array<char, 64> expected{};
-        std::snprintf(expected.data(), expected.size(), "%.15g", value);
-        EXPECT_EQ(NumberToCaption(value), expected.data());
-    }
-    EXPECT_EQ(NumberToCaption(1e15), "1000000000000000");
-    EXPECT_EQ(NumberToCaption(-1e15), "-1000000000000000");
 }
 
 TEST(CaptionsTest, IgnoreTheUsersLocale) {

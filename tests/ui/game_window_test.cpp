@@ -339,8 +339,11 @@ TEST_F(GameWindowTest, PowerUpPicturesAndCountdownFollowTheModel) {
 }
 
 // After refresh() only what changed is painted again; the rest of the screen stays
-// as drawn. What the screen then shows must be what one full paint shows, at the
-// laid-out size and at any other.
+// as drawn. What the screen then shows must be what a full paint of the same window
+// shows, at the laid-out size and at any other, and at every device pixel ratio the
+// tests run at (1, 1.25, 1.5 and 2): at a fractional ratio a control's edges and the
+// view's own place in its window fall inside device pixels, where a dirty rectangle
+// a device pixel short leaves a stale line behind.
 struct ViewSize {
     const char* name;
     QSize size;  // logical pixels
@@ -349,19 +352,34 @@ struct ViewSize {
 class PartialRepaintTest : public GameWindowTest, public ::testing::WithParamInterface<ViewSize> {};
 
 TEST_P(PartialRepaintTest, TheScreenShowsWhatAFullPaintShows) {
-    // The offscreen screen keeps one pixel per logical pixel: at other device
-    // pixel ratios there is nothing of the same resolution to compare with.
-    if (window->devicePixelRatioF() != 1) GTEST_SKIP() << "no screen pixels at this scale";
-    const QSize view = GetParam().size;
-    window->resize(view + QSize(0, window->height() - window->view()->height()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->view()->size() == view; }));
+    GameView* view = window->view();
+    const QSize size = GetParam().size;
+    window->resize(size + QSize(0, window->height() - view->height()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->size() == size; }));
+    const qreal ratio = view->devicePixelRatioF();
+    // The paint that is due, and nothing else: no tick and no other event comes between.
+    const auto paintDue = [&] { QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest); };
     const auto onScreenMatchesFullPaint = [&](const char* after) {
-        // The paint that refresh() asked for, and nothing else.
-        QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
-        const QImage shown = OnScreen(window->view()).convertToFormat(QImage::Format_RGB32);
-        const QImage full = Grab(window->view()).convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(shown.size(), full.size());
-        EXPECT_TRUE(shown == full) << "after " << after;
+        paintDue();
+        const QImage shown = OnScreen(view).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(shown.isNull()) << "no screen to read";
+        ASSERT_EQ(shown.devicePixelRatio(), ratio) << "the screen is not read in device pixels";
+        view->update();
+        paintDue();
+        const QImage full = OnScreen(view).convertToFormat(QImage::Format_RGB32);
+        if (shown == full) return;
+        int differing = 0;
+        QRect where;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x)
+                if (shown.pixel(x, y) != full.pixel(x, y)) ++differing, where |= QRect(x, y, 1, 1);
+        const std::string name =
+            std::string("partial_repaint_") + GetParam().name + "@x" + QString::number(ratio).toStdString();
+        shown.save(QString::fromStdString(name + "_shown.png"));
+        full.save(QString::fromStdString(name + "_full.png"));
+        ADD_FAILURE() << "after " << after << " at ratio " << ratio << ": " << differing
+                      << " device pixels differ from a full paint, within (" << where.x() << ", " << where.y()
+                      << ") " << where.width() << " x " << where.height() << "; see " << name << "_*.png";
     };
     QTest::qWait(50);
     onScreenMatchesFullPaint("the first paint");
@@ -404,7 +422,7 @@ TEST_P(PartialRepaintTest, TheScreenShowsWhatAFullPaintShows) {
     };
     for (const Change& c : changes) {
         c.apply(game());
-        window->view()->refresh();
+        view->refresh();
         onScreenMatchesFullPaint(c.what);
     }
 }

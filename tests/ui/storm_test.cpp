@@ -327,11 +327,15 @@ private:
         if (!onView && !minimisedByPlayer) fail("no window on view");
     }
 
-    // Large text is rasterised with a few levels of grey more or less at its edges when
-    // a paint is clipped to part of the screen; what is missing or left behind differs
-    // by far more than that.
+    // Qt shades the antialiased edges of large text a few levels differently
+    // when a paint is clipped to part of the screen than in a full paint.
+    // Measured over seeds 1 to 8 at scale 1 and seeds 1, 2, 3, 5, 6 and 7 at
+    // scale 2, in 700 events each: at most 21 of 255 in a channel at scale 1,
+    // on the edges of the start message in a full-screen game, at most 3 at
+    // scale 2, and nothing elsewhere. What a stale or missing rectangle leaves
+    // differs by a control's colour from what lies under it, far more.
     static bool LooksTheSame(const QImage& a, const QImage& b) {
-        constexpr int kEdgeNoise = 40;  // of 255, per channel
+        constexpr int kEdgeNoise = 24;  // of 255, per channel: the 21 seen and a little more
         for (int y = 0; y < a.height(); ++y) {
             const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
             const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
@@ -352,22 +356,18 @@ private:
         // The paint due for the last tick or key, without letting another tick in.
         QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
         GameView* view = window->view();
-        const QPoint at = view->mapTo(window, QPoint(0, 0));
-        const QImage onScreen =
-            window->screen()
-                ->grabWindow(window->winId(), at.x(), at.y(), view->width(), view->height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
+        const QImage onScreen = testing::OnScreen(view).convertToFormat(QImage::Format_RGB32);
         const QImage painted = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        // The offscreen platform keeps its screen at one pixel per logical pixel; at
-        // other scales there is nothing of the same resolution to compare with.
-        if (onScreen.size() != painted.size()) return;
+        if (onScreen.size() != painted.size()) return fail("the screen is not read at the view's size");
         ++gameChecks;
         if (!LooksTheSame(onScreen, painted)) {
             onScreen.save("storm_on_screen.png");
             painted.save("storm_full_paint.png");
             fail("the screen differs from a full paint (storm_on_screen.png, storm_full_paint.png)");
         }
+        // The comparison held the event loop, and with it the game's timer: the
+        // time to the next tick counts from now.
+        timeSinceTickCheck_.invalidate();
     }
 
     std::mt19937_64 random_;

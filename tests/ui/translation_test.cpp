@@ -8,10 +8,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSet>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -259,6 +264,109 @@ TEST(QtTextsTest, TheMessageBoxButtonSpeaksThePlayersLanguage) {
     }
 }
 
+// Each line of text a widget paints, with the font, place and clip it was painted
+// with: recorded from the widget's own paint, not worked out again.
+class TextRecording : public QPaintDevice {
+public:
+    struct Line {
+        QString text;
+        QFont font;
+        QPointF at;            // the baseline's start, in the painter's coordinates
+        QTransform transform;  // from those to the widget's logical pixels
+        QRectF clip;           // the clip's bounds, in the painter's coordinates
+    };
+
+    explicit TextRecording(QWidget* widget) : size_(widget->size()) { widget->render(this); }
+    const std::vector<Line>& lines() const { return engine_.lines; }
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+            case PdmWidth:
+                return size_.width();
+            case PdmHeight:
+                return size_.height();
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 96;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return static_cast<int>(devicePixelRatioFScale());
+            case PdmDepth:
+                return 32;
+            case PdmNumColors:
+                return std::numeric_limits<int>::max();
+            default:
+                return 0;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            QPainter* p = painter();
+            lines.push_back({item.text(), item.font(), at, p->worldTransform(),
+                             p->hasClipping() ? p->clipBoundingRect() : QRectF()});
+        }
+        Type type() const override { return QPaintEngine::User; }
+        std::vector<Line> lines;
+    };
+    QSize size_;
+    mutable Engine engine_;
+};
+
+// The game screen's painted labels fit their boxes: each line of text, painted
+// again as the view painted it but without the clip that keeps it to its label,
+// has every pixel inside that label's box. A text too large for its box would be
+// cut there, out of sight of a test that only looks inside the box.
+void ExpectEveryLineInsideItsBox(GameView* view, const std::string& language) {
+    const qreal ratio = view->devicePixelRatioF();
+    const TextRecording recording(view);
+    int lines = 0;
+    for (const TextRecording::Line& line : recording.lines()) {
+        if (line.text.trimmed().isEmpty()) continue;
+        ++lines;
+        const std::string where = language + " \"" + line.text.toStdString() + "\"";
+        ASSERT_FALSE(line.clip.isEmpty()) << where << ": no label box to keep it in";
+        QImage alone(view->size() * ratio, QImage::Format_RGB32);
+        alone.setDevicePixelRatio(ratio);
+        alone.fill(Qt::white);
+        QPainter painter(&alone);
+        painter.setWorldTransform(line.transform);
+        painter.setFont(line.font);
+        painter.setPen(Qt::black);
+        painter.drawText(line.at, line.text);
+        painter.end();
+        QRect ink;
+        for (int y = 0; y < alone.height(); ++y)
+            for (int x = 0; x < alone.width(); ++x)
+                if (alone.pixel(x, y) != qRgb(255, 255, 255)) ink |= QRect(x, y, 1, 1);
+        // The box in device pixels, and one more around it: a text drawn from the very
+        // edge of its box, as a left-aligned label's is, puts the tip of a V or a T
+        // (a glyph that reaches back past its start) one device pixel beyond it.
+        // A text that does not fit runs further.
+        const QRectF box = line.transform.mapRect(line.clip);
+        const QRect boxPixels = QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect();
+        EXPECT_TRUE(boxPixels.adjusted(-1, -1, 1, 1).contains(ink))
+            << where << " in " << line.font.family().toStdString() << " " << line.font.pixelSize()
+            << " px: ink (" << ink.x() << ", " << ink.y() << ") " << ink.width() << " x " << ink.height()
+            << " outside its box (" << boxPixels.x() << ", " << boxPixels.y() << ") " << boxPixels.width()
+            << " x " << boxPixels.height();
+    }
+    EXPECT_GT(lines, 0) << language << ": the view painted no text";
+}
+
 // Whether `text` fits `room` in `font` with `flags`.
 bool Fits(const QFont& font, const QString& text, const QSize& room, int flags) {
     const QRect needed = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), room), flags, text);
@@ -295,24 +403,12 @@ TEST(TranslationFitTest, EveryTextFitsItsControlLegibly) {
             }
         }
 
-        // The game screen's painted labels, at the laid-out size, as the view fits them.
-        const frmGame& g = all.navigator.gameWindow()->game();
-        const Scale laidOut;
-        for (const Label* label : TextLabels(g)) {
-            const QString text = ShownCaption(label->Caption);
-            if (text.isEmpty()) continue;
-            // Inside the border, where the label has one.
-            const QSize room = laidOut.rect(label->Left, label->Top, label->Width, label->Height).size() -
-                               (label->Border ? QSize(2, 2) : QSize(0, 0));
-            const int flags = (label->Alignment == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
-                              Qt::AlignTop | Qt::TextWordWrap;
-            const QFont font =
-                FittingFont(laidOut.font(label->Font), text, room, flags, LegiblePixels(laidOut));
-            const std::string where =
-                (name + " game " + label->Caption.c_str() + ": \"" + text + "\"").toStdString();
-            EXPECT_TRUE(Fits(font, text, room, flags)) << where << " at " << font.pixelSize() << " px";
-        }
+        // The game screen's painted labels, at the laid-out size, the hidden one shown.
+        frmGame& g = all.navigator.gameWindow()->game();
+        g.lblTimer.Visible = true;
+        ExpectEveryLineInsideItsBox(all.navigator.gameWindow()->view(), name.toStdString());
         // The pause's two lines across the field.
+        const Scale laidOut;
         const int field = laidOut.rect(0, 0, g.shpField.Width, 0).width();
         QFont pause = laidOut.font({"MS Sans Serif", 24, true, false});
         EXPECT_LE(QFontMetrics(pause).horizontalAdvance(QCoreApplication::translate("GameWindow", "Paused")),

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QColor>
 #include <QElapsedTimer>
 #include <QImage>
@@ -112,12 +113,20 @@ private:
 
 inline QImage Grab(QWidget* widget) { return widget->grab().toImage(); }
 
-// What the screen shows of a widget now, as last painted (not a fresh rendering).
+// What the screen shows of a widget now, as last painted (not a fresh rendering), in
+// device pixels: its window's backing store, which is the screen on a raster
+// platform. (The offscreen platform's screen grab crops a scaled window at its
+// logical size.) Null where the backing store is not an image.
 inline QImage OnScreen(QWidget* widget) {
-    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
-    return widget->screen()
-        ->grabWindow(widget->window()->winId(), at.x(), at.y(), widget->width(), widget->height())
-        .toImage();
+    QBackingStore* store = widget->window()->backingStore();
+    QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
+    if (device == nullptr || device->devType() != QInternal::Image) return {};
+    const auto& screen = *static_cast<const QImage*>(device);
+    const qreal ratio = screen.devicePixelRatio();
+    const QPointF at = widget->mapTo(widget->window(), QPoint(0, 0));
+    QImage shown = screen.copy(QRectF(at * ratio, QSizeF(widget->size()) * ratio).toAlignedRect());
+    shown.setDevicePixelRatio(ratio);
+    return shown;
 }
 
 // The colour of the device pixel under a twips point of a grabbed widget.

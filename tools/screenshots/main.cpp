@@ -3,9 +3,13 @@
 // A language given as the second argument (de, pt_BR, en...) renders the screens
 // in it, and the two end-of-game messages too; without one, English, whatever the
 // desktop's language. Run it on the offscreen platform with QT_SCALE_FACTOR set.
+// With --check first, it writes nothing there: it compares what it renders with the
+// pictures already in the directory and fails on any pixel that differs, leaving
+// what it rendered in the working directory to look at.
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QMessageBox>
@@ -14,6 +18,7 @@
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "desktop.h"
 #include "game_view.h"
@@ -23,13 +28,55 @@
 namespace crumbleton {
 namespace {
 
-bool Save(QWidget* window, const QDir& dir, const QString& name) {
+// The number of pixels of `rendered` that differ from the picture in `file`, or
+// -1 where the file cannot be read or its size differs.
+qint64 DifferingPixels(const QImage& rendered, const QString& file) {
+    QImage committed;
+    if (!committed.load(file, "PNG") || committed.size() != rendered.size()) return -1;
+    const QImage now = rendered.convertToFormat(QImage::Format_ARGB32);
+    committed = committed.convertToFormat(QImage::Format_ARGB32);
+    qint64 differing = 0;
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x) differing += now.pixel(x, y) != committed.pixel(x, y);
+    return differing;
+}
+
+// The picture is compared whole and exactly: it comes from the same windows on the
+// same offscreen platform, with the fonts the setup installs, so any pixel that
+// differs is a change of what the program shows.
+bool Check(const QPixmap& picture, const QString& file) {
+    const qint64 differing = DifferingPixels(picture.toImage(), file);
+    if (differing == 0) {
+        std::printf("%s: as rendered\n", qPrintable(file));
+        return true;
+    }
+    const QString rendered = QFileInfo(file).completeBaseName() + ".rendered.png";
+    picture.save(rendered, "PNG");
+    if (differing < 0)
+        std::fprintf(stderr, "screenshots: %s is missing, unreadable or not %dx%d\n", qPrintable(file),
+                     picture.width(), picture.height());
+    else
+        std::fprintf(stderr, "screenshots: %lld pixels of %s differ from what the windows show now\n",
+                     static_cast<long long>(differing), qPrintable(file));
+    std::fprintf(stderr, "  rendered now: %s; `make screenshots` renders them all again\n",
+                 qPrintable(QFileInfo(rendered).absoluteFilePath()));
+    return false;
+}
+
+// Where the pictures go, or what they are compared with.
+struct Pictures {
+    QDir dir;
+    bool check = false;
+};
+
+bool Save(QWidget* window, const Pictures& pictures, const QString& name) {
     window->show();
     QCoreApplication::processEvents();
     const QPixmap picture = window->grab();
     const int scale = static_cast<int>(std::lround(picture.devicePixelRatio()));
     const QString file =
-        dir.filePath(scale == 1 ? name + ".png" : QString("%1@%2x.png").arg(name).arg(scale));
+        pictures.dir.filePath(scale == 1 ? name + ".png" : QString("%1@%2x.png").arg(name).arg(scale));
+    if (pictures.check) return Check(picture, file);
     if (!picture.save(file, "PNG")) {
         std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(file));
         return false;
@@ -39,7 +86,7 @@ bool Save(QWidget* window, const QDir& dir, const QString& name) {
 }
 
 // One end-of-game message, as the game opens it, saved and closed.
-bool SaveMessage(Navigator& navigator, const QDir& dir, const QString& name, std::string_view text,
+bool SaveMessage(Navigator& navigator, const Pictures& pictures, const QString& name, std::string_view text,
                  std::string_view title, MessageIcon icon) {
     bool ok = false;
     QTimer poll;
@@ -47,7 +94,7 @@ bool SaveMessage(Navigator& navigator, const QDir& dir, const QString& name, std
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) return;
         poll.stop();
-        ok = Save(box, dir, name);
+        ok = Save(box, pictures, name);
         box->accept();
     });
     poll.start(10);
@@ -116,11 +163,13 @@ void LargePaddle(frmGame& g) {
 int main(int argc, char* argv[]) {
     using namespace crumbleton;
     QApplication app(argc, argv);
+    const bool check = argc > 1 && std::strcmp(argv[1], "--check") == 0;
+    if (check) --argc, ++argv;
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: screenshots DIRECTORY [LANGUAGE]\n");
+        std::fprintf(stderr, "usage: screenshots [--check] DIRECTORY [LANGUAGE]\n");
         return 2;
     }
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    const Pictures pictures{QDir(QString::fromLocal8Bit(argv[1])), check};
     // As the program itself starts.
     QApplication::setApplicationName("Crumbleton");
     QApplication::setWindowIcon(QIcon(":/pictures/app_icon.svg"));
@@ -135,7 +184,7 @@ int main(int argc, char* argv[]) {
                          qPrintable(GameLanguages().join(' ')));
             return 2;
         }
-        QDir().mkpath(dir.path());
+        if (!check) QDir().mkpath(pictures.dir.path());
     }
 
     Navigator navigator;
@@ -143,10 +192,10 @@ int main(int argc, char* argv[]) {
 
     navigator.Show(Screen::Start);
     navigator.startWindow()->cmdOptions_Click();
-    ok &= Save(navigator.startWindow(), dir, "start");
+    ok &= Save(navigator.startWindow(), pictures, "start");
 
     navigator.Show(Screen::Instructions);
-    ok &= Save(navigator.instructionsWindow(), dir, "instructions");
+    ok &= Save(navigator.instructionsWindow(), pictures, "instructions");
 
     navigator.Show(Screen::Game);
     GameWindow* game = navigator.gameWindow();
@@ -156,14 +205,14 @@ int main(int argc, char* argv[]) {
     PowerUpFalling(g);
     g.ApplyColours();
     game->view()->update();
-    ok &= Save(game, dir, "game_powerup");
+    ok &= Save(game, pictures, "game_powerup");
 
     // A player's colours: a green ball, purple paddles, a light blue background.
     for (ColourOption option :
          {ColourOption::optGreen, ColourOption::optPaddlePurple, ColourOption::optBackLightBlue})
         navigator.colourWindow()->option(option)->setChecked(true);
     navigator.Show(Screen::Colours);
-    ok &= Save(navigator.colourWindow(), dir, "colours");
+    ok &= Save(navigator.colourWindow(), pictures, "colours");
 
     // Back at the game after choosing them, playing on: the colour window took the
     // activation, which pauses a ball in flight.
@@ -171,12 +220,12 @@ int main(int argc, char* argv[]) {
     LargePaddle(g);
     g.ApplyColours();
     game->view()->update();
-    ok &= Save(game, dir, "game_large_paddle");
+    ok &= Save(game, pictures, "game_large_paddle");
 
     if (languageGiven) {
-        ok &=
-            SaveMessage(navigator, dir, "message_lost", " Game Over!!", " You Lose!", MessageIcon::Critical);
-        ok &= SaveMessage(navigator, dir, "message_won", " congratulations, You Win!!", " Winner",
+        ok &= SaveMessage(navigator, pictures, "message_lost", " Game Over!!", " You Lose!",
+                          MessageIcon::Critical);
+        ok &= SaveMessage(navigator, pictures, "message_won", " congratulations, You Win!!", " Winner",
                           MessageIcon::None);
     }
 
