@@ -1,5 +1,7 @@
 // A ball that reaches the field's top or bottom edge costs a life.
 
+#include <algorithm>
+
 #include "captions.h"
 #include "frm_game.h"
 #include "layout.h"
@@ -14,7 +16,9 @@ void frmGame::CheckBallLost() {
 
     // Whether this was the last life is the lost-game check's to decide, at the
     // end of this tick.
-    lblLives.Caption = NumberToCaption(CaptionToNumber(lblLives.Caption) - 1);
+    const double lives = CaptionToNumber(lblLives.Caption) - 1;
+    lblLives.Caption = NumberToCaption(lives);
+    events_.Raise(EventKind::BallLost, 0, static_cast<std::int16_t>(std::clamp(lives, -32768.0, 32767.0)));
     PaddleSpeed = 0;
     ParkBall();
 }

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "controls.h"
+#include "tick_events.h"
 #include "toolkit.h"
 
 namespace crumbleton {
@@ -92,6 +93,10 @@ public:
     // Every control drawn, back to front.
     std::array<ControlRef, 63> StackingOrder() const;
 
+    // What the last handler call did (a tick, a key, a menu command): read it after
+    // the call, or from inside the toolkit's message box for what led to the box.
+    const TickEvents& Events() const { return events_; }
+
     // The screen
     std::string Caption;
     float ClientWidth = 0, ClientHeight = 0;  // twips
@@ -142,6 +147,7 @@ private:
     Toolkit& toolkit_;
     // A tick that opened a message box is still running; nested ticks do nothing.
     bool tickRunning_ = false;
+    TickEvents events_;
 };
 
 }  // namespace crumbleton

@@ -5,6 +5,7 @@
 namespace crumbleton {
 
 void frmGame::mnuFileReset_Click() {
+    events_.Clear();
     // A ball in flight flies on into the new game, but one stopped by the win
     // would stay among the bricks with nothing to serve, and score as it slid.
     const bool winning = Winning();
@@ -12,7 +13,10 @@ void frmGame::mnuFileReset_Click() {
     if (winning) ParkBall();
 }
 
-void frmGame::mnuFileMenu_Click() { LeaveGame(); }
+void frmGame::mnuFileMenu_Click() {
+    events_.Clear();
+    LeaveGame();
+}
 
 void frmGame::LeaveGame() {
     ResetGame();
@@ -24,6 +28,9 @@ void frmGame::LeaveGame() {
     toolkit_.Hide(Screen::Game);
 }
 
-void frmGame::mnuFileExit_Click() { toolkit_.Quit(); }
+void frmGame::mnuFileExit_Click() {
+    events_.Clear();
+    toolkit_.Quit();
+}
 
 }  // namespace crumbleton

@@ -13,10 +13,19 @@ float RightEdge(const Shape& s) { return s.Left + s.Width; }
 }  // namespace
 
 void frmGame::MoveObjects() {
-    // 1. A released power-up falls, shown or caught; only a reset stops it.
-    if (BananaFalling > 0) imgBananna.Top = imgBananna.Top + kFallingStep;
-    if (ShieldFalling > 0) imgshield.Top = imgshield.Top + kFallingStep;
-    if (LifeFalling > 0) imgLive.Top = imgLive.Top + kFallingStep;
+    // 1. A released power-up falls, shown or caught; only a reset stops it. An
+    // uncaught one is lost as it leaves the field.
+    const float fieldBottom = shpField.Top + shpField.Height;
+    const auto fall = [&](Image& image, std::int16_t falling, PowerUp which) {
+        if (falling <= 0) return;
+        const bool inField = image.Top < fieldBottom;
+        image.Top = image.Top + kFallingStep;
+        if (inField && image.Top >= fieldBottom && image.Visible)
+            events_.Raise(EventKind::PowerUpLost, which);
+    };
+    fall(imgBananna, BananaFalling, PowerUp::LargePaddle);
+    fall(imgshield, ShieldFalling, PowerUp::Shield);
+    fall(imgLive, LifeFalling, PowerUp::ExtraLife);
 
     // 2. Both paddles, judged on where they stand before the move: a paddle stops
     // only once past a wall (by up to 104 twips) and can always move away from it.
@@ -34,8 +43,10 @@ void frmGame::MoveObjects() {
     // move brings it inside. The top and bottom edges lose the ball (CheckBallLost).
     if (RightEdge(shpField) < RightEdge(shpBall)) {
         BallSpeedX = static_cast<std::int16_t>(-BallSpeedX);
+        events_.Raise(EventKind::WallBounce, Wall::Right);
     } else if (shpBall.Left < shpField.Left) {
         BallSpeedX = static_cast<std::int16_t>(-BallSpeedX);
+        events_.Raise(EventKind::WallBounce, Wall::Left);
     }
 
     // 5. A parked ball rides on the bottom paddle, its left edge at the middle.

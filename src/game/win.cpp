@@ -22,6 +22,7 @@ void frmGame::CheckWin() {
     BallSpeedX = 0;
     GrowFace();
     if (imgFace.Width >= kFaceFullSize && imgFace.Height >= kFaceFullSize) {
+        events_.Raise(EventKind::GameWon);
         toolkit_.ShowMessage(" congratulations, You Win!!", " Winner", MessageIcon::None);
         LeaveGame();
     }

@@ -15,6 +15,12 @@ namespace {
 
 constexpr double kPointsPerStrike = 100;
 
+PowerUp PowerUpOf(const PowerUpParts& parts) {
+    if (parts.image == &frmGame::imgBananna) return PowerUp::LargePaddle;
+    if (parts.image == &frmGame::imgLive) return PowerUp::ExtraLife;
+    return PowerUp::Shield;
+}
+
 }  // namespace
 
 void frmGame::CheckBricks() {
@@ -39,16 +45,25 @@ void frmGame::CheckBricks() {
 
         lblPoints.Caption = NumberToCaption(CaptionToNumber(lblPoints.Caption) + kPointsPerStrike);
 
+        const auto index = static_cast<std::int16_t>(&brick - Brick.data());
         const int strikes = StrikesLeft(brick.FillColor);
         if (strikes == 1) {
             brick.Visible = false;
+            events_.Raise(EventKind::BrickStruck, index, 0);
+            events_.Raise(EventKind::BrickGone, index);
             if (brick.FillColor == kPowerUpBrick) {
-                if (const PowerUpParts* powerUp = GamePowerUp(*this))
+                if (const PowerUpParts* powerUp = GamePowerUp(*this)) {
                     this->*(powerUp->falling) = kFallingStep;
+                    events_.Raise(EventKind::PowerUpReleased, PowerUpOf(*powerUp));
+                }
             }
-        } else if (strikes > 1) {
-            brick.FillColor = kStrikeColours[static_cast<std::size_t>(strikes) - 2];
+        } else {
+            if (strikes > 1) brick.FillColor = kStrikeColours[static_cast<std::size_t>(strikes) - 2];
+            events_.Raise(EventKind::BrickStruck, index,
+                          static_cast<std::int16_t>(StrikesLeft(brick.FillColor)));
         }
+        // Points only grow here, so this is the one strike that reaches them.
+        if (Winning()) events_.Raise(EventKind::WinBegins);
     }
 }
 

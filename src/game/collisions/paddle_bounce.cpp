@@ -15,14 +15,19 @@ void frmGame::PaddleBounce() {
         const FaceDepths d = FaceDepthsOf(shpBall, shpPaddle[i]);
         // Sides first, so a tie between an end and a face turns the ball sideways;
         // only the face that looks into the field turns it vertically.
+        const auto paddle = static_cast<std::int16_t>(i);
         if (d.left <= d.bottom && d.left <= d.top && d.left <= d.right) {
             BallSpeedX = static_cast<std::int16_t>(-BallSpeedX);
+            events_.Raise(EventKind::PaddleBounce, paddle, 1);
         } else if (d.right <= d.bottom && d.right <= d.top && d.right <= d.left) {
             BallSpeedX = static_cast<std::int16_t>(-BallSpeedX);
+            events_.Raise(EventKind::PaddleBounce, paddle, 1);
         } else if (i == 0 && d.top <= d.bottom && d.top <= d.left && d.top <= d.right) {
             BallSpeedY = static_cast<std::int16_t>(-BallSpeedY);
+            events_.Raise(EventKind::PaddleBounce, paddle, 0);
         } else if (i == 1 && d.bottom <= d.top && d.bottom <= d.left && d.bottom <= d.right) {
             BallSpeedY = static_cast<std::int16_t>(-BallSpeedY);
+            events_.Raise(EventKind::PaddleBounce, paddle, 0);
         }
     }
 }

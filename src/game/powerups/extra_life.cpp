@@ -12,6 +12,7 @@ void frmGame::CheckLifePickup() {
     // several more ticks.
     if (!imgLive.Visible) return;
     imgLive.Visible = false;
+    events_.Raise(EventKind::PowerUpCaught, PowerUp::ExtraLife);
     lblLives.Caption = NumberToCaption(CaptionToNumber(lblLives.Caption) + 1);
 }
 

@@ -20,6 +20,7 @@ void frmGame::CheckBananaPickup() {
     // The hidden banana falls on, and every tick it still touches the paddle
     // restarts the countdown.
     if (Overlaps(shpPaddle[0], imgBananna)) {
+        if (imgBananna.Visible) events_.Raise(EventKind::PowerUpCaught, PowerUp::LargePaddle);
         imgBananna.Visible = false;
         lblTimer.Visible = true;
         lblTime.Visible = true;
@@ -34,6 +35,7 @@ void frmGame::CheckBananaPickup() {
         for (Shape& paddle : shpPaddle) paddle.Width = paddle.Width - kShrink;
     } else if (width >= kLargePaddleWidth && countdown > 0) {
         lblTime.Caption = NumberToCaption(countdown - kCountdownStep);
+        if (CaptionToNumber(lblTime.Caption) == 0) events_.Raise(EventKind::LargePaddleEnds);
     } else if (width < kPaddleWidth) {
         // Spent until the next reset.
     } else if (!imgBananna.Visible && width <= kLargePaddleWidth) {

@@ -10,6 +10,7 @@ void frmGame::CheckShieldPickup() {
     // The hidden picture falls on: while it still touches the paddle the bars
     // come back, even just after a bounce.
     if (Overlaps(shpPaddle[0], imgshield)) {
+        if (imgshield.Visible) events_.Raise(EventKind::PowerUpCaught, PowerUp::Shield);
         imgshield.Visible = false;
         shpShield[0].Visible = true;
         shpShield[1].Visible = true;
@@ -18,11 +19,12 @@ void frmGame::CheckShieldPickup() {
 }
 
 void frmGame::ShieldBounce() {
-    for (const Shape& bar : shpShield) {
-        if (Overlaps(bar, shpBall)) {
+    for (std::size_t i = 0; i < shpShield.size(); ++i) {
+        if (Overlaps(shpShield[i], shpBall)) {
             BallSpeedY = static_cast<std::int16_t>(-BallSpeedY);
             shpShield[0].Visible = false;
             shpShield[1].Visible = false;
+            events_.Raise(EventKind::ShieldBounce, static_cast<std::int16_t>(i));
         }
     }
 }
