@@ -34,7 +34,7 @@ protected:
             case WindowCommand::Pause:
                 return window->paused();
             case WindowCommand::FullScreen:
-                return QTest::qWaitFor([&] { return window->isFullScreen(); }, 500);
+                return testing::SpinUntil([&] { return window->isFullScreen(); });
             case WindowCommand::BrickMarks:
                 return window->view()->brickMarks();
         }
@@ -42,7 +42,7 @@ protected:
     }
     bool Off(WindowCommand command) {
         if (command == WindowCommand::FullScreen)
-            return QTest::qWaitFor([&] { return !window->isFullScreen(); }, 500);
+            return testing::SpinUntil([&] { return !window->isFullScreen(); });
         return !InForce(command);
     }
 };
