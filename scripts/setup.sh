@@ -29,7 +29,7 @@ packages=(
     fonts-dejavu-core fonts-liberation2 fonts-ebgaramond fonts-linuxlibertine
     # Qt's own texts in the player's language, and a font with the Chinese and
     # Japanese characters
-    qt6-translations-l10n fonts-wqy-microhei
+    qt6-translations-l10n fonts-wqy-microhei fonts-vlgothic
     "$@"
 )
 

@@ -123,7 +123,7 @@
     <message>
         <source>Power Up Time:</source>
         <extracomment>Panel label over the countdown of the large paddle, 161 x 33 px at 18 pt.</extracomment>
-        <translation>Extrazeit:</translation>
+        <translation>Extra-Dauer:</translation>
     </message>
     <message>
         <source>Press SPACE To Start</source>

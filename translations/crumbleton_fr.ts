@@ -236,7 +236,7 @@
     <message>
         <source>Every time the game starts or is reset a power up is randomly chosen and will spawn in the middle of the playing field. Use these power ups to help you destroy the bricks.</source>
         <extracomment>Text above the legend of the power-ups, 249 x 105 px at 12 pt: five lines.</extracomment>
-        <translation>À chaque début de partie ou réinitialisation, un bonus est tiré au hasard et apparaît au milieu du terrain. Servez-vous des bonus pour détruire les briques.</translation>
+        <translation>Chaque fois que la partie commence ou recommence, un bonus est tiré au hasard et apparaît au milieu du terrain. Servez-vous des bonus pour détruire les briques.</translation>
     </message>
     <message>
         <source>You lose lives when the ball goes out of bounds, which is below the bottom paddle or above the top paddle. </source>

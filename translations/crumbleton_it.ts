@@ -286,7 +286,7 @@
     <message>
         <source>A compact disc</source>
         <extracomment>What a screen reader says of the legend&apos;s picture of the extra life.</extracomment>
-        <translation>Un compact disc</translation>
+        <translation>Un CD</translation>
     </message>
     <message>
         <source>A banana</source>

@@ -113,17 +113,17 @@
     <message>
         <source>Lives:</source>
         <extracomment>Panel label before the number of lives, 73 x 33 px at 18 pt.</extracomment>
-        <translation>ライフ：</translation>
+        <translation>ライフ:</translation>
     </message>
     <message>
         <source>Points:</source>
         <extracomment>Panel label before the points, 73 x 33 px at 18 pt.</extracomment>
-        <translation>得点：</translation>
+        <translation>得点:</translation>
     </message>
     <message>
         <source>Power Up Time:</source>
         <extracomment>Panel label over the countdown of the large paddle, 161 x 33 px at 18 pt.</extracomment>
-        <translation>パワーアップ時間：</translation>
+        <translation>効果時間:</translation>
     </message>
     <message>
         <source>Press SPACE To Start</source>
@@ -314,7 +314,7 @@
     <message>
         <source> congratulations, You Win!!</source>
         <extracomment>Text of the message box when every brick is cleared. The lower-case start, the leading blank and &quot;!!&quot; are the original&apos;s; write it as your language would.</extracomment>
-        <translation>おめでとうございます。あなたの勝ちです！</translation>
+        <translation>おめでとうございます！クリアです！</translation>
     </message>
     <message>
         <source> Winner</source>

@@ -183,7 +183,7 @@
     <message>
         <source>Power up on the black brick: %1</source>
         <extracomment>What a screen reader says of the power-up waiting on the black brick (%1: its name).</extracomment>
-        <translation>Power-up op het zwarte blok: %1</translation>
+        <translation>Power-up op de zwarte steen: %1</translation>
     </message>
     <message>
         <source>Crumbleton Game</source>
@@ -208,7 +208,7 @@
     <message>
         <source>&amp;Brick Strength Marks</source>
         <extracomment>&quot;View&quot; menu entry, checkable: draws on every brick as many marks as the strikes it still takes, for players who cannot tell its colours apart. The &amp; marks the access key.</extracomment>
-        <translation>Sterkte van de &amp;blokken tonen</translation>
+        <translation>Sterkte van de &amp;stenen tonen</translation>
     </message>
 </context>
 <context>
@@ -304,7 +304,7 @@
     <message>
         <source> Game Over!!</source>
         <extracomment>Text of the message box when the last life is lost. Leading blank and &quot;!!&quot; are the original&apos;s; write it as your language would.</extracomment>
-        <translation>Spel voorbij!</translation>
+        <translation>Game over!</translation>
     </message>
     <message>
         <source> You Lose!</source>

@@ -163,12 +163,12 @@
     <message>
         <source>Playing field</source>
         <extracomment>What a screen reader calls the game window&apos;s playing field.</extracomment>
-        <translation>Pole gry</translation>
+        <translation>Plansza</translation>
     </message>
     <message>
         <source>Left and Right arrows steer both paddles; Space serves the ball.</source>
         <extracomment>What a screen reader says of the playing field: the keys of the game.</extracomment>
-        <translation>Strzałki w lewo i w prawo sterują obiema paletkami, Spacja serwuje piłkę.</translation>
+        <translation>Strzałki w lewo i w prawo sterują obiema paletkami, Spacja wprowadza piłkę do gry.</translation>
     </message>
     <message>
         <source>Power up caught: %1</source>
@@ -183,7 +183,7 @@
     <message>
         <source>Power up on the black brick: %1</source>
         <extracomment>What a screen reader says of the power-up waiting on the black brick (%1: its name).</extracomment>
-        <translation>Bonus na czarnej cegle: %1</translation>
+        <translation>Bonus na czarnym klocku: %1</translation>
     </message>
     <message>
         <source>Crumbleton Game</source>
@@ -208,7 +208,7 @@
     <message>
         <source>&amp;Brick Strength Marks</source>
         <extracomment>&quot;View&quot; menu entry, checkable: draws on every brick as many marks as the strikes it still takes, for players who cannot tell its colours apart. The &amp; marks the access key.</extracomment>
-        <translation>&amp;Oznacz wytrzymałość cegieł</translation>
+        <translation>&amp;Oznacz wytrzymałość klocków</translation>
     </message>
 </context>
 <context>
@@ -236,7 +236,7 @@
     <message>
         <source>Every time the game starts or is reset a power up is randomly chosen and will spawn in the middle of the playing field. Use these power ups to help you destroy the bricks.</source>
         <extracomment>Text above the legend of the power-ups, 249 x 105 px at 12 pt: five lines.</extracomment>
-        <translation>Przy każdym starcie lub restarcie gry losowany jest bonus, który pojawia się na środku planszy. Używaj bonusów, aby niszczyć klocki.</translation>
+        <translation>Na początku każdej gry i po każdym rozpoczęciu od nowa losowany jest bonus, który pojawia się na środku planszy. Używaj bonusów, aby niszczyć klocki.</translation>
     </message>
     <message>
         <source>You lose lives when the ball goes out of bounds, which is below the bottom paddle or above the top paddle. </source>
@@ -281,7 +281,7 @@
     <message>
         <source>The ball leaving the field past the bottom paddle, an arrow pointing down at it</source>
         <extracomment>What a screen reader says of the picture beside the text on losing lives.</extracomment>
-        <translation>Piłka wylatuje z pola pod dolną paletką, strzałka wskazuje na nią</translation>
+        <translation>Piłka wylatuje z planszy pod dolną paletką, strzałka wskazuje na nią</translation>
     </message>
     <message>
         <source>A compact disc</source>

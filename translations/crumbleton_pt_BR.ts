@@ -173,7 +173,7 @@
     <message>
         <source>Power up caught: %1</source>
         <extracomment>What a screen reader says once the bottom paddle has caught the power-up (%1: &quot;Extra Life&quot;, &quot;Large Paddle&quot; or &quot;Shield&quot;).</extracomment>
-        <translation>Bônus apanhado: %1</translation>
+        <translation>Bônus pego: %1</translation>
     </message>
     <message>
         <source>Power up falling: %1</source>

@@ -123,7 +123,7 @@
     <message>
         <source>Power Up Time:</source>
         <extracomment>Panel label over the countdown of the large paddle, 161 x 33 px at 18 pt.</extracomment>
-        <translation>Güçlendirme süresi:</translation>
+        <translation>Bonus süresi:</translation>
     </message>
     <message>
         <source>Press SPACE To Start</source>
@@ -133,7 +133,7 @@
     <message>
         <source>Power Ups</source>
         <extracomment>Title of the legend of the three power-ups, 105 x 25 px, 12 pt bold, centred.</extracomment>
-        <translation>Güçlendirmeler</translation>
+        <translation>Bonuslar</translation>
     </message>
     <message>
         <source> Extra Life</source>
@@ -168,22 +168,22 @@
     <message>
         <source>Left and Right arrows steer both paddles; Space serves the ball.</source>
         <extracomment>What a screen reader says of the playing field: the keys of the game.</extracomment>
-        <translation>Sol ve sağ ok tuşları iki raketi birlikte yönetir, Boşluk topu oyuna sokar.</translation>
+        <translation>Sol ve sağ ok tuşları iki raketi birlikte hareket ettirir, Boşluk topu oyuna sokar.</translation>
     </message>
     <message>
         <source>Power up caught: %1</source>
         <extracomment>What a screen reader says once the bottom paddle has caught the power-up (%1: &quot;Extra Life&quot;, &quot;Large Paddle&quot; or &quot;Shield&quot;).</extracomment>
-        <translation>Güçlendirme yakalandı: %1</translation>
+        <translation>Bonus yakalandı: %1</translation>
     </message>
     <message>
         <source>Power up falling: %1</source>
         <extracomment>What a screen reader says while the power-up falls (%1: its name).</extracomment>
-        <translation>Güçlendirme düşüyor: %1</translation>
+        <translation>Bonus düşüyor: %1</translation>
     </message>
     <message>
         <source>Power up on the black brick: %1</source>
         <extracomment>What a screen reader says of the power-up waiting on the black brick (%1: its name).</extracomment>
-        <translation>Siyah tuğladaki güçlendirme: %1</translation>
+        <translation>Siyah tuğladaki bonus: %1</translation>
     </message>
     <message>
         <source>Crumbleton Game</source>
@@ -231,12 +231,12 @@
     <message>
         <source>In this version of crumbleton you must control two paddles using the left and right arrow keys</source>
         <extracomment>Text above a picture of the arrow keys, 273 x 57 px at 12 pt: three lines. The game&apos;s two paddles, one at the bottom and one at the top, move together.</extracomment>
-        <translation>Crumbleton’ın bu sürümünde sol ve sağ ok tuşlarıyla iki raketi birlikte yönetirsin.</translation>
+        <translation>Crumbleton’ın bu sürümünde sol ve sağ ok tuşlarıyla iki raketi birlikte hareket ettirirsin.</translation>
     </message>
     <message>
         <source>Every time the game starts or is reset a power up is randomly chosen and will spawn in the middle of the playing field. Use these power ups to help you destroy the bricks.</source>
         <extracomment>Text above the legend of the power-ups, 249 x 105 px at 12 pt: five lines.</extracomment>
-        <translation>Oyun her başladığında ya da sıfırlandığında rastgele bir güçlendirme seçilir ve oyun alanının ortasında belirir. Tuğlaları kırmak için güçlendirmeleri kullan.</translation>
+        <translation>Oyun her başladığında ya da sıfırlandığında rastgele bir bonus seçilir ve oyun alanının ortasında belirir. Tuğlaları kırmak için bonusları kullan.</translation>
     </message>
     <message>
         <source>You lose lives when the ball goes out of bounds, which is below the bottom paddle or above the top paddle. </source>
@@ -246,7 +246,7 @@
     <message>
         <source>Power Ups</source>
         <extracomment>Title of the legend of the three power-ups, 105 x 25 px, 12 pt bold, centred.</extracomment>
-        <translation>Güçlendirmeler</translation>
+        <translation>Bonuslar</translation>
     </message>
     <message>
         <source> Extra Life</source>
@@ -271,7 +271,7 @@
     <message>
         <source>Crumbleton Instructions</source>
         <extracomment>What a screen reader calls the instructions&apos; window (the title stays the game&apos;s name).</extracomment>
-        <translation>Crumbleton – Talimatlar</translation>
+        <translation>Crumbleton – Nasıl oynanır</translation>
     </message>
     <message>
         <source>The left and right arrow keys</source>
@@ -342,7 +342,7 @@
     <message>
         <source>Instructions</source>
         <extracomment>Button, 153 x 33 px, 12 pt bold: opens the instructions.</extracomment>
-        <translation>Talimatlar</translation>
+        <translation>Nasıl Oynanır</translation>
     </message>
     <message>
         <source>Options</source>

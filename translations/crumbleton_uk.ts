@@ -138,7 +138,7 @@
     <message>
         <source> Extra Life</source>
         <extracomment>Legend, beside a compact disc, 81 x 25 px, 12 pt bold: the power-up that gives one more life. The leading blank is the original&apos;s; a translation needs none.</extracomment>
-        <translation>Дод. життя</translation>
+        <translation>+1 життя</translation>
     </message>
     <message>
         <source>Large Paddle</source>
@@ -251,7 +251,7 @@
     <message>
         <source> Extra Life</source>
         <extracomment>Legend, beside a compact disc, 81 x 25 px, 12 pt bold: the power-up that gives one more life. The leading blank is the original&apos;s; a translation needs none.</extracomment>
-        <translation>Дод. життя</translation>
+        <translation>+1 життя</translation>
     </message>
     <message>
         <source>Large Paddle</source>
@@ -296,7 +296,7 @@
     <message>
         <source>A burning match</source>
         <extracomment>What a screen reader says of the legend&apos;s picture of the shield.</extracomment>
-        <translation>Палаючий сірник</translation>
+        <translation>Запалений сірник</translation>
     </message>
 </context>
 <context>

@@ -236,7 +236,7 @@
     <message>
         <source>Every time the game starts or is reset a power up is randomly chosen and will spawn in the middle of the playing field. Use these power ups to help you destroy the bricks.</source>
         <extracomment>Text above the legend of the power-ups, 249 x 105 px at 12 pt: five lines.</extracomment>
-        <translation>每次游戏开始或重置时，都会随机选出一个道具，出现在场地中央。利用这些道具来击碎砖块吧。</translation>
+        <translation>每次游戏开始或重新开始时，都会随机选出一个道具，出现在场地中央。利用这些道具来击碎砖块吧。</translation>
     </message>
     <message>
         <source>You lose lives when the ball goes out of bounds, which is below the bottom paddle or above the top paddle. </source>

@@ -43,8 +43,93 @@ std::optional<double> Number(std::string_view text) {
 
 bool InRange(double factor) { return factor >= kSmallestScale && factor <= kLargestScale; }
 
+// A value as a refusal quotes it: whole where short, else its start, so that a
+// long list cannot fill the terminal.
+std::string Quoted(std::string_view value) {
+    constexpr std::size_t kLongest = 40;
+    if (value.size() <= kLongest) return std::string(value);
+    return std::string(value.substr(0, kLongest)) + "...";
+}
+
 std::string Refusal(std::string_view name, std::string_view value, std::string_view why) {
-    return "crumbleton: " + std::string(name) + "=" + std::string(value) + " " + std::string(why);
+    return "crumbleton: " + std::string(name) + "=" + Quoted(value) + " " + std::string(why);
+}
+
+// The toolkit's own options, which it takes off the command line itself; those of
+// the first list take the next argument as their value.
+constexpr std::string_view kToolkitOptionsWithValue[] = {"platform",
+                                                         "platformpluginpath",
+                                                         "platformtheme",
+                                                         "plugin",
+                                                         "qwindowgeometry",
+                                                         "geometry",
+                                                         "qwindowtitle",
+                                                         "title",
+                                                         "qwindowicon",
+                                                         "icon",
+                                                         "display",
+                                                         "name",
+                                                         "style",
+                                                         "stylesheet",
+                                                         "session",
+                                                         "visual",
+                                                         "ncols",
+                                                         "cmap",
+                                                         "fn",
+                                                         "font",
+                                                         "bg",
+                                                         "background",
+                                                         "fg",
+                                                         "foreground",
+                                                         "btn",
+                                                         "button",
+                                                         "im",
+                                                         "inputstyle",
+                                                         "qmljsdebugger",
+                                                         "screen"};
+constexpr std::string_view kToolkitSwitches[] = {
+    "reverse", "widgetcount", "nograb", "dograb", "sync", "testability", "qwindowalwaysontop", "nokeyboard"};
+
+// `arg` without its one or two leading dashes, or empty where it has none.
+std::string_view OptionName(std::string_view arg) {
+    if (!arg.starts_with('-')) return {};
+    arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
+    return arg;
+}
+
+// The toolkit option `name` is, where it is one, and whether it takes a value.
+std::optional<bool> ToolkitOption(std::string_view name) {
+    for (std::string_view o : kToolkitOptionsWithValue)
+        if (name == o) return true;
+    for (std::string_view o : kToolkitSwitches)
+        if (name == o) return false;
+    // "-style=Fusion": the value in the same argument.
+    if (const std::size_t equals = name.find('='); equals != std::string_view::npos)
+        if (ToolkitOption(name.substr(0, equals)) == true) return false;
+    return std::nullopt;
+}
+
+// The first argument that is neither the program's nor the toolkit's, or nullopt.
+std::optional<std::string> UnknownArgument(const std::vector<std::string>& args) {
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::optional<bool> takesValue = ToolkitOption(OptionName(args[i]));
+        if (!takesValue) return args[i];
+        if (*takesValue) ++i;
+    }
+    return std::nullopt;
+}
+
+// The value the command line gives the toolkit option `name`, or nullopt.
+std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::string_view name) {
+    std::optional<std::string> value;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string_view option = OptionName(args[i]);
+        if (option == name && i + 1 < args.size())
+            value = args[++i];
+        else if (option.starts_with(name) && option.substr(name.size()).starts_with('='))
+            value = std::string(option.substr(name.size() + 1));
+    }
+    return value;
 }
 
 // The factors of QT_SCREEN_SCALE_FACTORS: "1.5;2" or "NAME=1.5;NAME=2".
@@ -109,26 +194,46 @@ Launch CheckLaunch(const std::vector<std::string>& args, const Environment& envi
         if (args[i] == "--help" || args[i] == "-h") return {false, 0, std::string(kUsage), {}};
         if (args[i] == "--version") return {false, 0, "crumbleton " + std::string(version) + "\n", {}};
     }
+    if (const std::optional<std::string> unknown = UnknownArgument(args)) {
+        const std::string what = unknown->starts_with('-') ? "unknown option" : "unexpected argument";
+        return {
+            false, 2, {}, "crumbleton: " + what + " \"" + Quoted(*unknown) + "\"\n" + std::string(kUsage)};
+    }
     if (std::optional<std::string> refusal = ScaleRefusal(environment)) return {false, 1, {}, *refusal};
     return {};
 }
 
-std::string NoDesktopLine(const std::vector<std::string>& args, const Environment& environment) {
+std::string StartFailureLine(const std::vector<std::string>& args, const Environment& environment,
+                             std::string_view what, std::string_view reason) {
     const std::string needs = "the game needs a desktop session (X11 or Wayland) to open its windows";
+    std::string why;
+    if (!reason.empty()) {
+        // The toolkit's own words, first line only and cut short.
+        const std::string_view first = Trimmed(reason.substr(0, reason.find('\n')));
+        why = " (" + Quoted(first) + ")";
+    }
+    const std::string tail = std::string(what) + why + "; " + needs;
     // The toolkit's own option chooses the window system before the environment does.
-    for (std::size_t i = 1; i + 1 < args.size(); ++i)
-        if (args[i] == "-platform" || args[i] == "--platform")
-            return "crumbleton: the window system \"" + args[i + 1] + "\" could not be opened; " + needs;
-    if (const auto platform = Set(environment, "QT_QPA_PLATFORM"))
-        return "crumbleton: the window system QT_QPA_PLATFORM=" + *platform + " could not be opened; " +
-               needs;
+    if (const auto platform = OptionValue(args, "platform"))
+        return "crumbleton: the window system \"" + Quoted(*platform) + "\" " + tail;
+    // Empty, the variable is as good as unset; blank, the toolkit seeks a window system of that name.
+    if (const auto platform = environment("QT_QPA_PLATFORM"); platform && !platform->empty())
+        return "crumbleton: the window system QT_QPA_PLATFORM=\"" + Quoted(*platform) + "\" " + tail;
     std::string names;
-    for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"})
-        if (const auto value = Set(environment, name))
-            names += (names.empty() ? "" : ", ") + std::string(name) + "=" + *value;
+    if (const auto display = OptionValue(args, "display")) {
+        names = "-display " + Quoted(*display);
+    } else {
+        for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"})
+            if (const auto value = Set(environment, name))
+                names += (names.empty() ? "" : ", ") + std::string(name) + "=" + Quoted(*value);
+    }
     if (names.empty())
         return "crumbleton: no desktop session found (DISPLAY and WAYLAND_DISPLAY are unset); " + needs;
-    return "crumbleton: the desktop session did not answer (" + names + "); " + needs;
+    return "crumbleton: the desktop session (" + names + ") " + tail;
+}
+
+std::string NoDesktopLine(const std::vector<std::string>& args, const Environment& environment) {
+    return StartFailureLine(args, environment, "could not be opened");
 }
 
 }  // namespace crumbleton

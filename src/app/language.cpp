@@ -5,6 +5,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "desktop.h"
+
 namespace crumbleton {
 
 namespace {
@@ -42,6 +44,7 @@ bool InstallLanguage(QCoreApplication& app, const QString& language) {
         return false;
     }
     QCoreApplication::installTranslator(game);
+    UseScriptFacesOf(language);
     // Qt's own texts, the "OK" of a message box among them, where the desktop has them.
     auto* qt = new QTranslator(&app);
     if (qt->load(QLocale(language), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -1,14 +1,18 @@
 #include <QApplication>
 #include <QIcon>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "command_line.h"
 #include "desktop.h"
+#include "fixed_size_windows.h"
 #include "language.h"
 #include "navigator.h"
+#include "start_watch.h"
 
 namespace {
 
@@ -29,12 +33,25 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> heldMessages;
 std::string noDesktopLine;
+std::vector<std::string> arguments;
+
+[[noreturn]] void EndWith(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
 
 void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
-        std::fprintf(stderr, "%s\n", noDesktopLine.c_str());
-        std::fflush(stderr);
-        std::_Exit(EXIT_FAILURE);
+    // The toolkit would wait for ever on a thread it could not start (the
+    // accessibility bridge's, under a memory limit).
+    if (text.contains(QLatin1String("Thread creation error")))
+        EndWith(crumbleton::NoThreadLine(text.section('(', 1).section(')', 0, 0).toStdString()));
+    // Any fatal message ends the program once the handler returns, and the
+    // toolkit's abort would leave a core dump: one line instead, and status 1.
+    if (type == QtFatalMsg) {
+        if (text.contains(QLatin1String("platform plugin"))) EndWith(noDesktopLine);
+        EndWith(crumbleton::StartFailureLine(arguments, FromEnvironment, "could not be opened",
+                                             text.toStdString()));
     }
     const auto copy = [](const char* s) { return std::string(s != nullptr ? s : ""); };
     heldMessages.push_back(
@@ -49,22 +66,33 @@ void PassOnHeldMessages(QtMessageHandler handler) {
     heldMessages.clear();
 }
 
+// Prints what a launch that does not start has to say. A usage or version that
+// could not be written (a full disk, a closed pipe) is a failure, not a success.
+int Finish(const crumbleton::Launch& launch) {
+    std::fputs(launch.output.c_str(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        std::fprintf(stderr, "crumbleton: could not write to standard output: %s\n", std::strerror(errno));
+        return EXIT_FAILURE;
+    }
+    if (!launch.error.empty())
+        std::fprintf(stderr, launch.error.ends_with('\n') ? "%s" : "%s\n", launch.error.c_str());
+    return launch.status;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv, argv + argc);
     const crumbleton::Launch launch = crumbleton::CheckLaunch(args, FromEnvironment, CRUMBLETON_VERSION);
-    if (!launch.start) {
-        std::fputs(launch.output.c_str(), stdout);
-        if (!launch.error.empty()) std::fprintf(stderr, "%s\n", launch.error.c_str());
-        return launch.status;
-    }
+    if (!launch.start) return Finish(launch);
 
+    arguments = args;
     noDesktopLine = crumbleton::NoDesktopLine(args, FromEnvironment);
+    crumbleton::StartWatch watch(args, FromEnvironment);
     const QtMessageHandler previous = qInstallMessageHandler(HoldWhileStarting);
     QApplication app(argc, argv);
-    qInstallMessageHandler(previous);
-    PassOnHeldMessages(previous);
+    if (const std::optional<std::string> refusal = crumbleton::StartRefusal(args, FromEnvironment))
+        EndWith(*refusal);
 
     QApplication::setApplicationName("Crumbleton");
     QApplication::setWindowIcon(QIcon(":/pictures/app_icon.svg"));
@@ -73,7 +101,13 @@ int main(int argc, char* argv[]) {
     crumbleton::InstallFontSubstitutes();
     crumbleton::InstallDesktopLanguage(app);
 
+    const crumbleton::FixedSizeWindows fixedSizeWindows;
     crumbleton::Navigator navigator;
     navigator.Show(crumbleton::Screen::Start);
+    // Fatal messages of the window system come while the first window opens too.
+    watch.untilShown([previous] {
+        qInstallMessageHandler(previous);
+        PassOnHeldMessages(previous);
+    });
     return QApplication::exec();
 }

@@ -83,6 +83,10 @@ public:
     // second + floor((first - second + 1) * r) for a fresh fraction r
     std::int16_t RandomInRange(std::int16_t first, std::int16_t second);
 
+    // True where a tick would change nothing but the colours (ApplyColours): nothing
+    // moves, falls, grows, counts down or ends the game.
+    bool AtRest() const;
+
     // Every control drawn, back to front, with its role.
     std::array<Layer, 63> Layers() const;
     // Every control drawn, back to front.

@@ -1,13 +1,15 @@
 #include "colour_window.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <algorithm>
 
 #include "desktop.h"
 #include "form_layout.h"
+#include "game_window.h"
 
 namespace crumbleton {
 
@@ -87,6 +89,31 @@ protected:
 
 const Font kFrameFont{"Californian FB", 14.25f, true, false};
 
+// How far the round mark of an option button stands out from `face` under
+// `palette`: its ring, which styles of the Fusion kind draw a shade darker than
+// the window colour, or its fill, in the base colour.
+double MarkContrast(const QPalette& palette, const QColor& face) {
+    constexpr int kRingShade = 140;
+    return std::max(ContrastRatio(palette.color(QPalette::Window).darker(kRingShade), face),
+                    ContrastRatio(palette.color(QPalette::Base), face));
+}
+
+// A dark desktop can give the unchecked mark the colour of the face it lies on.
+// Kept where it stands out 3:1, or as well as under the style's own palette (the
+// desktop the style was drawn for); else its ring is drawn black or white.
+void KeepMarkVisible(QRadioButton* button, const QColor& face) {
+    constexpr double kVisible = 3.0;
+    QPalette palette = button->palette();
+    const double wanted =
+        std::min(kVisible, MarkContrast(button->style()->standardPalette(),
+                                        button->style()->standardPalette().color(QPalette::Button)));
+    if (MarkContrast(palette, face) >= wanted) return;
+    QPalette dark = palette, light = palette;
+    dark.setColor(QPalette::Window, Qt::black);
+    light.setColor(QPalette::Window, Qt::white);
+    button->setPalette(MarkContrast(dark, face) >= MarkContrast(light, face) ? dark : light);
+}
+
 QGroupBox* MakeFrame(FormLayout& layout, QWidget* parent, const char* name, const QString& caption,
                      const QRectF& twips, const Font& font) {
     return layout.add(new QGroupBox(caption, parent), name, twips, font);
@@ -134,6 +161,8 @@ ColourWindow::ColourWindow(Toolkit& toolkit, QWidget* parent) : SideScreen(toolk
         // Three groups offer "Pink": a screen reader tells which group a colour is of.
         button->setAccessibleDescription(groups[static_cast<std::size_t>(o.group)]->title());
         options_[static_cast<std::size_t>(o.option)] = button;
+        connect(button, &QRadioButton::toggled, this, &ColourWindow::wakeGame);
+        KeepMarkVisible(button, palette().color(QPalette::Window));
     }
 
     //: Button, 89 x 41 px, default font (8.25 pt): back to the start menu.
@@ -151,6 +180,13 @@ ColourWindow::ColourWindow(Toolkit& toolkit, QWidget* parent) : SideScreen(toolk
     }
     setTabOrder(previous, back);
     layout->fit();
+}
+
+void ColourWindow::wakeGame() {
+    // A game left at rest, hidden, runs no tick until it is needed: a colour chosen
+    // now must reach it as at once as the next tick would have brought it.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* game = dynamic_cast<GameWindow*>(window)) game->wake();
 }
 
 bool ColourWindow::isSelected(ColourOption o) const { return option(o)->isChecked(); }

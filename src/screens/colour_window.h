@@ -22,6 +22,8 @@ public:
     QRadioButton* option(ColourOption option) const;
 
 private:
+    void wakeGame();
+
     QGroupBox* fraColours = nullptr;
     std::array<QRadioButton*, kColourOptionCount> options_{};  // by ColourOption
 };

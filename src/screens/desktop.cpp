@@ -1,5 +1,8 @@
 #include "desktop.h"
 
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +13,41 @@ void InstallFontSubstitutes() {
     QFont::insertSubstitutions("Californian FB", {"Linux Libertine O", "Liberation Serif", "DejaVu Serif"});
     QFont::insertSubstitutions("Bell MT", {"Linux Libertine O", "Liberation Serif", "DejaVu Serif"});
     QFont::insertSubstitutions("Garamond", {"EB Garamond", "EB Garamond 12", "Liberation Serif"});
+}
+
+namespace {
+
+QStringList& ScriptFaces() {
+    static QStringList faces;
+    return faces;
+}
+
+}  // namespace
+
+void UseScriptFacesOf(const QString& language) {
+    // Kanji and hanzi share code points: the desktop's fallback draws them in whichever
+    // shapes its first CJK face has, so each language that writes them names its own.
+    QStringList faces;
+    switch (QLocale(language).language()) {
+        case QLocale::Japanese:
+            faces = {"VL PGothic", "VL Gothic", "IPAPGothic", "Noto Sans CJK JP"};
+            break;
+        case QLocale::Chinese:
+            faces = {"WenQuanYi Micro Hei", "Noto Sans CJK SC"};
+            break;
+        default:
+            break;
+    }
+    if (faces == ScriptFaces()) return;
+    ScriptFaces() = faces;
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    // Menus and message boxes take the application's font: it gets the faces too, after
+    // the face its family (maybe a generic name) stands for, and loses them again.
+    static const QStringList applicationFamilies = QGuiApplication::font().families()
+                                                   << QFontInfo(QGuiApplication::font()).family();
+    QFont application = QGuiApplication::font();
+    application.setFamilies(applicationFamilies + faces);
+    QGuiApplication::setFont(application);
 }
 
 QColor ToQColor(Colour colour, const QPalette& palette) {
@@ -61,7 +99,10 @@ QColor TextColour(Colour text, Colour background, const QPalette& palette) {
 }
 
 QFont ToQFont(const Font& font) {
-    QFont f(QString::fromStdString(font.Name));
+    const QString name = QString::fromStdString(font.Name);
+    QFont f(name);
+    // After the substitutes, so that Latin text keeps its face.
+    if (!ScriptFaces().isEmpty()) f.setFamilies(QStringList{name} + QFont::substitutes(name) + ScriptFaces());
     f.setBold(font.Bold);
     f.setUnderline(font.Underline);
     return f;

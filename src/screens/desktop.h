@@ -14,6 +14,11 @@ namespace crumbleton {
 // Call once, after the QApplication exists and before any window is built.
 void InstallFontSubstitutes();
 
+// Puts the faces that draw `language`'s script natively ahead of the desktop's own
+// fallback, for the characters the game's fonts lack; other languages keep the
+// desktop's choice. Call when the language changes, before any window is built.
+void UseScriptFacesOf(const QString& language);
+
 QColor ToQColor(Colour colour, const QPalette& palette);
 // The font's family, weight and underline; its size is the scale's (Scale::font).
 QFont ToQFont(const Font& font);

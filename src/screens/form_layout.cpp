@@ -47,6 +47,11 @@ QMargins FrameMargins(const QWidget* window) {
 }
 
 void MoveWindow(QWidget* window, const QRect& clientPx, const QScreen* screen) {
+    // With no screen at all (every monitor gone), the place asked for is as good as any.
+    if (screen == nullptr) {
+        window->setGeometry(clientPx);
+        return;
+    }
     const QMargins frame = FrameMargins(window);
     const QRect placed = ReachableRect(clientPx.marginsAdded(frame), screen->availableGeometry());
     // The geometry of a top-level widget is its client area, without the frame.
@@ -54,6 +59,7 @@ void MoveWindow(QWidget* window, const QRect& clientPx, const QScreen* screen) {
 }
 
 qreal FittingScale(const QWidget* window, QSize clientPx, const QScreen* screen, int fixedHeight) {
+    if (screen == nullptr) return 1.0;
     return FittingScale(screen->availableGeometry().size(), FrameMargins(window), clientPx, fixedHeight);
 }
 
@@ -132,6 +138,9 @@ int TextFlags(const QWidget* control) {
 FormLayout::FormLayout(QWidget* window, QRectF client, bool placed)
     : QObject(window), window_(window), client_(client), placed_(placed) {
     window_->setFixedSize(scale_.rect(0, 0, client_.width(), client_.height()).size());
+    // Of one size only: the frame offers no maximise, where the window system draws it.
+    window_->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     new ScreenFit(window_, [this](QScreen* screen, const QRect& wanted) { fitTo(screen, wanted.topLeft()); });
 }
 

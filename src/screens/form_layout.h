@@ -32,7 +32,8 @@ QRect ReachableRect(const QRect& wanted, const QRect& available);
 // estimated from the style before.
 QMargins FrameMargins(const QWidget* window);
 
-// The screen at `where` on the desktop, or the primary one off every screen.
+// The screen at `where` on the desktop, or the primary one off every screen; null
+// where there is no screen at all.
 QScreen* ScreenAt(QPoint where);
 
 // Puts a top-level window's client area at `clientPx` on the desktop, or as near to

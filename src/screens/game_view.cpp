@@ -14,6 +14,7 @@
 #include "desktop.h"
 #include "form_layout.h"
 #include "scale.h"
+#include "visible_marks.h"
 #include "window_commands.h"
 
 namespace crumbleton {
@@ -218,7 +219,7 @@ void GameView::draw(QPainter& painter, const Mapping& mapping, const Shape& shap
         return;
     }
 
-    const QColor border = ToQColor(shape.BorderColor, palette());
+    const QColor border = OutlineColour(shape.BorderColor, underneath(shape), palette());
     const QBrush fill = FillBrush(shape, palette());
     if (shape.BackOpaque) painter.fillRect(r, ToQColor(shape.BackColor, palette()));
     if (fill.style() != Qt::NoBrush) painter.fillRect(r, fill);
@@ -235,9 +236,15 @@ void GameView::drawOval(QPainter& painter, const QRectF& r, qreal outline, const
         painter.setBrush(ToQColor(shape.BackColor, palette()));
         painter.drawEllipse(inner);
     }
-    painter.setPen(QPen(ToQColor(shape.BorderColor, palette()), outline));
+    painter.setPen(QPen(OutlineColour(shape.BorderColor, underneath(shape), palette()), outline));
     painter.setBrush(FillBrush(shape, palette()));
     painter.drawEllipse(inner);
+}
+
+Colour GameView::underneath(const Shape& shape) const {
+    // The field and the legend's frame lie on the window; the rest on the field.
+    if (&shape == &game_.shpField || &shape == &game_.Shape1) return game_.BackColor;
+    return game_.shpField.BackColor;
 }
 
 bool GameView::drawBallOnField(QPainter& painter, const Mapping& mapping, const Shape& ball,
@@ -286,7 +293,7 @@ void GameView::draw(QPainter& painter, const Mapping& mapping, const Label& labe
     QRectF text = r;
     if (label.Border) {
         const qreal w = mapping.scale.outlineWidth(mapping.device);
-        DrawOutline(painter, r, w, ToQColor(kWindowText, palette()));
+        DrawOutline(painter, r, w, OutlineColour(kWindowText, label.BackColor, palette()));
         text = r.adjusted(w, w, -w, -w);
     }
     const int flags = (label.Alignment == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |

@@ -60,6 +60,8 @@ private:
     void draw(QPainter& painter, const Mapping& mapping, const Label& label, Role role);
     void draw(QPainter& painter, const Mapping& mapping, const Image& image, Role role);
     void drawOval(QPainter& painter, const QRectF& r, qreal outline, const Shape& shape) const;
+    // The colour of what lies under `shape`, which its outline must stand out from.
+    Colour underneath(const Shape& shape) const;
     // False, having drawn nothing, where the ball does not lie on the field's face.
     bool drawBallOnField(QPainter& painter, const Mapping& mapping, const Shape& ball, const QRectF& r);
 

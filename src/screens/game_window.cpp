@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
 #include <optional>
 
 #ifdef __GLIBC__
@@ -139,10 +141,30 @@ void GameWindow::fitTo(QScreen* screen, const QRect& wanted) {
     // That size where the screen has room for it, else as large as it has.
     const int menuHeight = menuBar()->sizeHint().height();
     const qreal scale = FittingScale(this, size, screen, menuHeight);
-    const QSize view = (QSizeF(size - QSize(0, menuHeight)) * scale).toSize();
-    MoveWindow(this, QRect(wanted.topLeft(), view + QSize(0, menuHeight)), screen);
+    const QSize laidOut = (QSizeF(size - QSize(0, menuHeight)) * scale).toSize();
+    const QSize view =
+        laidOut.scaled(laidOut.boundedTo(letFitSmallScreens(view_, screen)), Qt::KeepAspectRatio);
+    // The menu bar's entries may need more width than so small a field.
+    MoveWindow(this, QRect(wanted.topLeft(), (view + QSize(0, menuHeight)).expandedTo(minimumSizeHint())),
+               screen);
     unshrunk_ = size;
     fitted_ = this->size();
+}
+
+QSize GameWindow::letFitSmallScreens(QWidget* view, const QScreen* screen) {
+    // The field stays legible down to a quarter of its laid-out size; a screen
+    // smaller still gets a window that fits it, full screen too, legible or not.
+    const QSize legible = view->sizeHint() / 4;
+    QSize room = QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (screen != nullptr) {
+        const QMargins frame = FrameMargins(this);
+        room = (screen->availableGeometry().size() -
+                QSize(frame.left() + frame.right(),
+                      frame.top() + frame.bottom() + menuBar()->minimumSizeHint().height()))
+                   .expandedTo(QSize(1, 1));
+    }
+    view->setMinimumSize(legible.scaled(legible.boundedTo(room), Qt::KeepAspectRatio));
+    return room;
 }
 
 bool GameWindow::commandKey(const QKeyEvent& key) {
@@ -214,7 +236,7 @@ void GameWindow::setPaused(bool paused) {
         // Paddles still on resume, whatever was held: the key's repeat restarts them.
         releaseHeldArrows();
         timer_.stop();
-    } else if (ticking_) {
+    } else if (ticking_ && !sleeping_) {
         timer_.start(kTickPeriod);
     }
     view_->setPaused(paused_);
@@ -234,6 +256,23 @@ void GameWindow::tick() {
     game_.Timer1_Timer();
     showGame();
     if (tickObserver_) tickObserver_();
+    sleepIfAtRest();
+}
+
+void GameWindow::sleepIfAtRest() {
+    // Every tick of a game at rest would only apply the colours again: skipped,
+    // they cost a laptop its battery. Its next tick, on waking, applies them.
+    if (isVisible() || !ticking_ || !game_.AtRest()) return;
+    sleeping_ = true;
+    timer_.stop();
+}
+
+void GameWindow::wake() {
+    if (!sleeping_) return;
+    sleeping_ = false;
+    if (!ticking_) return;
+    if (!paused_) timer_.start(kTickPeriod);
+    tick();
 }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -297,6 +336,12 @@ void GameWindow::hideEvent(QHideEvent* event) {
     // serve, and the hidden screen's tick must run on.
     if (!event->spontaneous()) setPaused(false);
     QMainWindow::hideEvent(event);
+}
+
+void GameWindow::showEvent(QShowEvent* event) {
+    // Seen again: as it would be had it ticked all along.
+    wake();
+    QMainWindow::showEvent(event);
 }
 
 void GameWindow::resizeEvent(QResizeEvent* event) {

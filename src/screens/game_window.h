@@ -61,6 +61,12 @@ public:
     bool isOn(WindowCommand command) const;
     // What a screen reader is told of the field; see FieldAccessibility.
     FieldAccessibility& accessibility() const { return *accessibility_; }
+    // A hidden game at rest sleeps: it runs no timer until it is shown or something
+    // it reads changes, and then catches up with one tick (see wake()).
+    bool sleeping() const { return sleeping_; }
+    // Runs the tick a sleeping game missed, and ticks on if it moves; for anything
+    // that changes what a tick reads (the colour options).
+    void wake();
     // Called after every tick of the timer; for measuring programs.
     void setTickObserver(std::function<void()> observer) { tickObserver_ = std::move(observer); }
 
@@ -68,6 +74,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // The frame's close control leaves the game as the menu's "Menu" does.
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +84,9 @@ private:
     void placeOnScreen();
     // The client area (menu bar included) at `wanted`, or as near as `screen` allows.
     void fitTo(QScreen* screen, const QRect& wanted);
+    // Lowers the least size of `view` where `screen` has no room for it; returns
+    // the room the screen has for it.
+    QSize letFitSmallScreens(QWidget* view, const QScreen* screen);
     // Runs the window command whose key `key` is: true if it was one.
     bool commandKey(const QKeyEvent& key);
     // The menu's checks and what a screen reader is told, after anything may have changed.
@@ -84,6 +94,8 @@ private:
     // The field and its state as the game now stands, after a tick, a key or a menu command.
     void showGame();
     void tick();
+    // After a tick: stops the timer where the game is hidden and at rest.
+    void sleepIfAtRest();
     // A menu of the window's menu bar, or a submenu of one, is open.
     bool menuOpen() const;
     void releaseHeldArrows();
@@ -95,6 +107,7 @@ private:
     QTimer settled_;       // fires once the window has kept its size for a moment
     bool ticking_ = true;  // false once the program ends
     bool paused_ = false;
+    bool sleeping_ = false;
     std::set<int> heldArrows_;  // game key codes of arrows down now
     std::function<void()> tickObserver_;
     QSize fitted_, unshrunk_;  // the size fitTo last gave the window, and the size it was asked for

@@ -95,12 +95,39 @@ TEST(CommandLineTest, ScaleFactorsOutsideATenthToTenAreRefused) {
     }
 }
 
-TEST(CommandLineTest, OtherArgumentsAreTheToolkitsAndStart) {
-    const Launch launch =
-        CheckLaunch({"crumbleton", "-style", "Fusion", "-platform", "xcb"}, With({}), "1.0.0");
-    EXPECT_TRUE(launch.start);
-    EXPECT_TRUE(launch.output.empty());
-    EXPECT_TRUE(launch.error.empty());
+TEST(CommandLineTest, TheToolkitsOwnOptionsStartAndAnythingElseIsAUsageError) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* refused;  // the argument the usage error names, or null to start
+    };
+    const Case cases[] = {
+        {{"crumbleton", "-style", "Fusion", "-platform", "xcb"}, nullptr},
+        {{"crumbleton", "--style=Fusion", "-reverse", "-display", ":1"}, nullptr},
+        // A toolkit option's value is never taken for an option of its own.
+        {{"crumbleton", "-qwindowtitle", "--bogus"}, nullptr},
+        {{"crumbleton", "--bogus"}, "--bogus"},
+        {{"crumbleton", "-x"}, "-x"},
+        {{"crumbleton", "stray"}, "stray"},
+        {{"crumbleton", "-style", "Fusion", "-stylo"}, "-stylo"},
+        {{"crumbleton", "-reverse=1"}, "-reverse=1"},
+        {{"crumbleton", std::string(5000, 'a')}, "aaaa"},
+    };
+    for (const Case& c : cases) {
+        const Launch launch = CheckLaunch(c.args, With({}), "1.0.0");
+        const std::string label = c.args.back();
+        EXPECT_EQ(launch.start, c.refused == nullptr) << label;
+        EXPECT_TRUE(launch.output.empty()) << label;
+        if (c.refused == nullptr) {
+            EXPECT_TRUE(launch.error.empty()) << launch.error;
+            continue;
+        }
+        EXPECT_EQ(launch.status, 2) << label;
+        const std::string first = launch.error.substr(0, launch.error.find('\n'));
+        EXPECT_TRUE(first.starts_with("crumbleton: ")) << first;
+        EXPECT_NE(first.find(c.refused), std::string::npos) << first;
+        EXPECT_LT(first.size(), 100u) << "the argument is quoted short";
+        EXPECT_NE(launch.error.find("\nUsage: crumbleton [--help | --version]\n"), std::string::npos);
+    }
 }
 
 TEST(CommandLineTest, NoDesktopLineSaysWhatWasTried) {
@@ -112,12 +139,17 @@ TEST(CommandLineTest, NoDesktopLineSaysWhatWasTried) {
     const Case cases[] = {
         {{"crumbleton"}, {}, "DISPLAY and WAYLAND_DISPLAY are unset"},
         {{"crumbleton"}, {{"DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}}, "DISPLAY and WAYLAND_DISPLAY are unset"},
-        {{"crumbleton"}, {{"DISPLAY", ":77"}}, "did not answer (DISPLAY=:77)"},
+        {{"crumbleton"}, {{"DISPLAY", ":77"}}, "session (DISPLAY=:77) could not be opened"},
         {{"crumbleton"},
          {{"DISPLAY", ":77"}, {"WAYLAND_DISPLAY", "wayland-1"}},
-         "did not answer (WAYLAND_DISPLAY=wayland-1, DISPLAY=:77)"},
-        {{"crumbleton"}, {{"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "wayland"}}, "QT_QPA_PLATFORM=wayland"},
+         "session (WAYLAND_DISPLAY=wayland-1, DISPLAY=:77)"},
+        {{"crumbleton"}, {{"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "wayland"}}, "QT_QPA_PLATFORM=\"wayland\""},
+        // Blank is not empty: the toolkit seeks a window system named " ".
+        {{"crumbleton"}, {{"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", " "}}, "QT_QPA_PLATFORM=\" \""},
         {{"crumbleton", "-platform", "vnc"}, {{"QT_QPA_PLATFORM", "xcb"}}, "\"vnc\""},
+        {{"crumbleton", "--platform=vnc"}, {}, "\"vnc\""},
+        // The display asked for on the command line, not the environment's.
+        {{"crumbleton", "-display", ":99"}, {{"DISPLAY", ":0"}}, "(-display :99)"},
     };
     for (const Case& c : cases) {
         const std::string line = NoDesktopLine(c.args, With(c.variables));
@@ -126,6 +158,15 @@ TEST(CommandLineTest, NoDesktopLineSaysWhatWasTried) {
         EXPECT_NE(line.find("desktop session (X11 or Wayland)"), std::string::npos) << line;
         EXPECT_EQ(line.find('\n'), std::string::npos) << line;
     }
+}
+
+TEST(CommandLineTest, StartFailuresQuoteTheToolkitAndTheValuesShort) {
+    const std::string line =
+        StartFailureLine({"crumbleton"}, With({{"QT_QPA_PLATFORM", std::string(300, 'p')}}),
+                         "could not be opened", "EGL error\nat line 2 " + std::string(300, 'x'));
+    EXPECT_NE(line.find("(EGL error)"), std::string::npos) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    EXPECT_LT(line.size(), 250u) << line;
 }
 
 }  // namespace

@@ -5,22 +5,28 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGlyphRun>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QSet>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 
 #include "all_windows.h"
+#include "desktop.h"
 #include "form_layout.h"
 #include "language.h"
 #include "start_window.h"
@@ -43,6 +49,7 @@ class Language {
 public:
     explicit Language(QTranslator* game) : game_(game) {
         QCoreApplication::installTranslator(game_.get());
+        UseScriptFacesOf(game_->language());
         if (game_->language().isEmpty()) return;
         if (qt_.load(QLocale(game_->language()), "qtbase", "_",
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -50,6 +57,7 @@ public:
     }
     explicit Language(const QString& name) : Language(Load(name)) {}
     ~Language() {
+        UseScriptFacesOf({});
         QCoreApplication::removeTranslator(&qt_);
         QCoreApplication::removeTranslator(game_.get());
     }
@@ -261,6 +269,43 @@ TEST(QtTextsTest, TheMessageBoxButtonSpeaksThePlayersLanguage) {
         });
         navigator.ShowMessage(" Game Over!!", " You Lose!", MessageIcon::Critical);
         EXPECT_EQ(button.remove('&').toStdString(), ok.toStdString()) << name;
+    }
+}
+
+// The face that draws `text` in `font`, where one face draws it all.
+QString FaceDrawing(const QFont& font, const QString& text) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QSet<QString> faces;
+    for (const QGlyphRun& run : layout.glyphRuns()) faces.insert(run.rawFont().familyName());
+    return faces.size() == 1 ? *faces.begin() : QString("%1 faces").arg(faces.size());
+}
+
+// Japanese is not drawn with the Chinese face the desktop falls back on for kanji and
+// kana: the game's fonts and the menus' font take a Japanese face for them, while
+// Latin letters keep the face they have in every other language.
+TEST(TranslationFontTest, JapaneseTakesAJapaneseFaceAndLatinKeepsItsOwn) {
+    const QString kanji = QString::fromUtf8("遊び方"), latin = "Crumbleton";
+    const auto fonts = [] {
+        return std::vector<std::pair<std::string, QFont>>{
+            {"MS Sans Serif", ToQFont({"MS Sans Serif", 12, true, false})},
+            {"Garamond", ToQFont({"Garamond", 12, false, false})},
+            {"application", QGuiApplication::font()}};
+    };
+    std::map<std::string, QString> englishLatin, chineseKanji;
+    for (const auto& [name, font] : fonts()) englishLatin[name] = FaceDrawing(font, latin);
+    {
+        Language chinese("zh_CN");
+        for (const auto& [name, font] : fonts()) chineseKanji[name] = FaceDrawing(font, kanji);
+    }
+    Language japanese("ja");
+    for (const auto& [name, font] : fonts()) {
+        const QString face = FaceDrawing(font, kanji);
+        EXPECT_FALSE(face.isEmpty() || face.endsWith(" faces")) << name << ": " << face.toStdString();
+        EXPECT_NE(face.toStdString(), chineseKanji[name].toStdString()) << name;
+        EXPECT_EQ(FaceDrawing(font, latin).toStdString(), englishLatin[name].toStdString()) << name;
     }
 }
 

@@ -5,7 +5,10 @@
 // own tests do the same with a module that Debian does not ship.
 //
 // Environment: CRUMBLETON_SEAT_INPUT, the FIFO that carries lines "key CODE 1|0"
-// (Linux input key codes, 1 pressed, 0 released); CRUMBLETON_SEAT_EVENTS, the file
+// (Linux input key codes, 1 pressed, 0 released) and "click RIGHT DOWN" (a left
+// click RIGHT pixels left of the right edge and DOWN below the top edge of the
+// surface that has the keyboard, such as a button of its own title bar), with a
+// pointer the seat also has; CRUMBLETON_SEAT_EVENTS, the file
 // that receives lines "focus LABEL" (the compositor's label of the focused surface).
 
 #include <fcntl.h>
@@ -20,6 +23,10 @@ extern "C" {
 // Exported by libweston 10 for its backends but declared only in its private headers.
 void weston_seat_init(weston_seat* seat, weston_compositor* compositor, const char* name);
 int weston_seat_init_keyboard(weston_seat* seat, xkb_keymap* keymap);
+int weston_seat_init_pointer(weston_seat* seat);
+void notify_motion_absolute(weston_seat* seat, const timespec* time, double x, double y);
+void notify_button(weston_seat* seat, const timespec* time, int32_t button, wl_pointer_button_state state);
+void notify_pointer_frame(weston_seat* seat);
 void weston_seat_release(weston_seat* seat);
 void notify_key(weston_seat* seat, const timespec* time, uint32_t key, wl_keyboard_key_state state,
                 weston_key_state_update update);
@@ -40,7 +47,34 @@ struct TestSeat {
     wl_listener destroy{};
 };
 
+// The left button of a mouse (linux/input-event-codes.h).
+constexpr int32_t kLeftButton = 0x110;
+
+void Click(TestSeat& test, const std::string& line) {
+    double right = 0, down = 0;
+    weston_surface* surface = weston_seat_get_keyboard(&test.seat)->focus;
+    if (std::sscanf(line.c_str(), "click %lf %lf", &right, &down) != 2 || surface == nullptr ||
+        wl_list_empty(&surface->views)) {
+        weston_log("test seat: cannot \"%s\"\n", line.c_str());
+        return;
+    }
+    weston_view* view = wl_container_of(surface->views.next, view, surface_link);
+    timespec now{};
+    weston_compositor_get_time(&now);
+    notify_motion_absolute(&test.seat, &now, view->geometry.x + surface->width - right,
+                           view->geometry.y + down);
+    notify_pointer_frame(&test.seat);
+    for (const auto state : {WL_POINTER_BUTTON_STATE_PRESSED, WL_POINTER_BUTTON_STATE_RELEASED}) {
+        notify_button(&test.seat, &now, kLeftButton, state);
+        notify_pointer_frame(&test.seat);
+    }
+}
+
 void PressKey(TestSeat& test, const std::string& line) {
+    if (line.starts_with("click ")) {
+        Click(test, line);
+        return;
+    }
     unsigned code = 0;
     int pressed = 0;
     if (std::sscanf(line.c_str(), "key %u %d", &code, &pressed) != 2) {
@@ -110,6 +144,7 @@ WL_EXPORT int wet_module_init(weston_compositor* compositor, int*, char*[]) {
 
     weston_seat_init(&test->seat, compositor, "crumbleton-test-seat");
     weston_seat_init_keyboard(&test->seat, nullptr);
+    weston_seat_init_pointer(&test->seat);
     test->focus.notify = FocusChanged;
     wl_signal_add(&weston_seat_get_keyboard(&test->seat)->focus_signal, &test->focus);
 
