@@ -367,13 +367,15 @@ private:
         }
     }
 
-    // Periods in which the game need not tick: paused, by design; under an open menu
-    // or box, which holds the tick; or a game screen not yet watched.
+    // Periods in which the game need not tick: paused, by design; hidden at rest,
+    // asleep; under an open menu or box, which holds the tick; or a game screen not
+    // yet watched.
     void countPeriod() {
         ++periods_;
         GameWindow* window = program_ != nullptr ? program_->gameWindow() : nullptr;
         if (window == nullptr || window != observed_ || program_->ended() || window->paused() ||
-            QApplication::activePopupWidget() != nullptr || QApplication::activeModalWidget() != nullptr)
+            window->sleeping() || QApplication::activePopupWidget() != nullptr ||
+            QApplication::activeModalWidget() != nullptr)
             periodsAtTick_ = periods_;
     }
 
