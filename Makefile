@@ -1,5 +1,6 @@
-# The two commands that matter: `make run` and `make test`. Both install what is
-# missing first, so they work on a fresh Debian 12 machine.
+# The two commands that matter: `make run` and `make test`. On Debian and Ubuntu
+# both install what is missing first, so they work on a fresh Debian 12 machine;
+# elsewhere they say which packages to install and build with what is there.
 .PHONY: setup run test bench build-dev build-release build-asan clean install package hardening reproducible \
         autopkgtest screenshots
 
@@ -21,10 +22,12 @@ build-asan: setup
 run: build-release
 	./build/release/src/app/crumbleton
 
-# The whole suite, then the core's tests again under the sanitizers.
+# The whole suite on every core (the checks that must have the machine to
+# themselves wait for the rest), then the core's tests again under the sanitizers.
+JOBS := $(shell nproc 2>/dev/null || echo 2)
 test: build-dev build-asan
-	ctest --preset dev
-	ctest --preset asan
+	ctest --preset dev --parallel $(JOBS)
+	ctest --preset asan --parallel $(JOBS)
 
 clean:
 	rm -rf build
@@ -56,12 +59,14 @@ install: build-release
 package: setup
 	bash scripts/package.sh build/package
 
-# The hardening of the program that `make run` starts, as hardening-check sees it.
+# The hardening of the program that `make run` starts, as hardening-check sees it
+# (`make test` checks the packaged program's).
 hardening: build-release
 	bash tests/install/check_hardening.sh build/release/src/app/crumbleton build/release/compile_commands.json
 
 # Two package builds from two clones of the last commit, in other folders, time
-# zones, locales, umasks and clocks, must give the same bytes.
+# zones, locales, umasks and clocks, must give the same bytes. `.ci/run` builds
+# only the second and compares it with the package that `make test` built.
 reproducible:
 	@bash scripts/setup.sh faketime diffoscope-minimal
 	bash scripts/reproducible.sh build/reproducible

@@ -1,18 +1,17 @@
-# Installs the game the way Linux desktops look for it; the Debian package
-# (debian/) is made of this install. Only the program, its desktop files, its manual page and its licence
-# are installed: no tests, no benchmarks.
+# Installs the game the way Linux desktops look for it, in the folders of
+# GNUInstallDirs: every distribution's package (debian/, packaging/) is made of
+# this install. Only the program, its desktop files, its manual page and its
+# licence are installed: no tests, no benchmarks.
 
 include(GNUInstallDirs)
 
-# Debian keeps games apart from other programs: in games/ under the prefix, on
-# every user's PATH, with their manual pages in section 6.
-set(CRUMBLETON_INSTALL_GAMESDIR games)
-
 set(CRUMBLETON_APP_ID org.crumbleton.crumbleton)
 
-# AppStream wants the screenshots at an https address. The game has no web site yet,
-# so the default is a placeholder under a reserved domain: set this to where
-# docs/screenshots/ is published before publishing the package.
+# AppStream wants a home page and the screenshots at https addresses. The game has
+# no web site yet, so the defaults are placeholders under a reserved domain: set
+# them to where the game and docs/screenshots/ are published before publishing a
+# package.
+set(CRUMBLETON_HOMEPAGE_URL "https://crumbleton.example/" CACHE STRING "The game's home page (https)")
 set(CRUMBLETON_SCREENSHOT_URL "https://crumbleton.example/screenshots"
     CACHE STRING "Web address (https) under which docs/screenshots/ is published")
 
@@ -22,7 +21,9 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/${CRUMBLETON_APP_ID}.metainfo.xml
 # The Qt it links is the system's, found without help: no $ORIGIN search path,
 # which Qt's project setup would give the installed program.
 set_target_properties(crumbleton PROPERTIES INSTALL_RPATH "")
-install(TARGETS crumbleton RUNTIME DESTINATION ${CRUMBLETON_INSTALL_GAMESDIR})
+# The desktop entry starts it by name from PATH, so any bin folder does: Debian's
+# build chooses games (-DCMAKE_INSTALL_BINDIR=games).
+install(TARGETS crumbleton RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${CRUMBLETON_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/pictures/app_icon.svg
@@ -31,27 +32,16 @@ install(FILES ${PROJECT_SOURCE_DIR}/assets/pictures/app_icon.svg
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${CRUMBLETON_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The manual page and the changelog go compressed, as Debian wants them: gzip -9n
-# leaves no name or time stamp in the file, so an install is the same twice.
+# The manual page goes compressed: gzip -9n leaves no name or time stamp in the
+# file, so an install is the same twice.
 configure_file(${PROJECT_SOURCE_DIR}/packaging/crumbleton.6.in ${PROJECT_BINARY_DIR}/packaging/crumbleton.6 @ONLY)
-set(to_compress ${PROJECT_BINARY_DIR}/packaging/crumbleton.6)
-# The package's copyright file and changelog: the Debian package gets them from
-# debhelper, which reads the same files, so its build turns this off.
-option(CRUMBLETON_INSTALL_DOCS "Install the copyright file and the changelog" ON)
-if(CRUMBLETON_INSTALL_DOCS)
-    list(APPEND to_compress ${PROJECT_SOURCE_DIR}/debian/changelog)
-endif()
-foreach(source ${to_compress})
-    cmake_path(GET source FILENAME name)
-    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/${name}.gz
-        COMMAND gzip -9nc ${source} > ${PROJECT_BINARY_DIR}/packaging/${name}.gz
-        DEPENDS ${source} VERBATIM)
-    list(APPEND compressed_outputs ${PROJECT_BINARY_DIR}/packaging/${name}.gz)
-endforeach()
-add_custom_target(compressed_docs ALL DEPENDS ${compressed_outputs})
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/crumbleton.6.gz
+    COMMAND gzip -9nc ${PROJECT_BINARY_DIR}/packaging/crumbleton.6 > ${PROJECT_BINARY_DIR}/packaging/crumbleton.6.gz
+    DEPENDS ${PROJECT_BINARY_DIR}/packaging/crumbleton.6 VERBATIM)
+add_custom_target(compressed_manual_page ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/crumbleton.6.gz)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/crumbleton.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-if(CRUMBLETON_INSTALL_DOCS)
-    # A Debian native package names its changelog changelog.gz.
-    install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz ${PROJECT_SOURCE_DIR}/debian/copyright
-            DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The licence where Fedora, Arch and Flatpak look for it.
+if(CRUMBLETON_INSTALL_LICENSE)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/licenses/${PROJECT_NAME})
 endif()

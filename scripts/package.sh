@@ -5,6 +5,10 @@
 # parent stay clean. The copy holds the files git knows, as they are now, and
 # new ones it does not ignore.
 #
+# A native source package (debian/source/format 3.0 (native)) is the tree as it
+# is. One with a Debian revision (1.0.0-1, format 3.0 (quilt)) is built from an
+# upstream tarball, which this makes of the same copy without debian/.
+#
 # usage: package.sh [OUT_DIR]
 set -euo pipefail
 
@@ -26,6 +30,14 @@ else
 fi
 # The source package must not depend on the umask of whoever checked the tree out.
 chmod -R go-w "$source_dir"
+
+if grep -qx '3.0 (quilt)' "$source_dir/debian/source/format"; then
+    upstream=$(sed -E 's/^[0-9]+://; s/-[^-]*$//' <<<"$version")
+    mtime=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Timestamp)
+    tar -C "$out" --exclude="crumbleton-$version/debian" --sort=name --mtime="@$mtime" --owner=0 --group=0 \
+        --numeric-owner --transform="s|^crumbleton-$version|crumbleton-$upstream|" -cf - "crumbleton-$version" |
+        xz -6 >"$out/crumbleton_$upstream.orig.tar.xz"
+fi
 
 if [[ " ${DEB_BUILD_OPTIONS:-} " != *" parallel="* ]]; then
     export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$(nproc)"

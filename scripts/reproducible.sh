@@ -7,11 +7,18 @@
 # stamps from debian/changelog (SOURCE_DATE_EPOCH), so the clock must not show.
 # Where the bytes differ, diffoscope says why.
 #
-# usage: reproducible.sh [WORK_DIR]   (default build/reproducible)
+# Given REFERENCE_DIR, a package build of the same commit that is already there
+# (CI's, from the package test), it builds only the second, which must give the
+# same bytes as that one.
+#
+# usage: reproducible.sh [WORK_DIR [REFERENCE_DIR]]   (default build/reproducible)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(realpath -m "${1:-$root/build/reproducible}")
+reference=${2:+$(realpath "$2")}
+# The tests the package build can run do not touch what it ships.
+export DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS-nocheck}
 commit=$(git -C "$root" rev-parse HEAD)
 if [[ -n $(git -C "$root" status --porcelain --untracked-files=no) ]]; then
     echo "reproducible: the tree has changes that are not committed; building the commit $commit"
@@ -40,13 +47,16 @@ build() {
         exit 1
     }
 }
-build first one 0022 UTC C.UTF-8 ''
+if [[ -z $reference ]]; then
+    build first one 0022 UTC C.UTF-8 ''
+    reference=$work/first
+fi
 build second two/levels/deeper 0002 Pacific/Kiritimati de_DE.UTF-8 +400d
 
 status=0
-for package in "$work"/first/*.{dsc,tar.xz,deb}; do
+for package in "$reference"/*.{dsc,tar.xz,deb}; do
     other=$work/second/$(basename "$package")
-    sha256sum "$package" "$other" | sed "s|$work/||"
+    sha256sum "$package" "$other" | sed -e "s|$work/||" -e "s|$reference/|reference/|"
     if ! cmp -s "$package" "$other"; then
         status=1
         diffoscope "$package" "$other" || true

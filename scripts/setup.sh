@@ -2,9 +2,34 @@
 # Installs the Debian packages that building, running and testing need, and only
 # those that are missing, so repeated runs cost one dpkg query. Packages named
 # as arguments are installed too: the tools of the make targets that few run.
+# Elsewhere than on Debian and Ubuntu it installs nothing: it says which packages
+# the build needs there, and the build goes on with what is installed (the
+# checks whose tools are missing are left out when CMake configures).
 #
 # usage: setup.sh [PACKAGE...]
 set -euo pipefail
+
+os_id='' os_like=''
+if [[ -r /etc/os-release ]]; then
+    # shellcheck source=/dev/null
+    os_id=$(. /etc/os-release && echo "${ID:-}")
+    # shellcheck source=/dev/null
+    os_like=$(. /etc/os-release && echo "${ID_LIKE:-}")
+fi
+if [[ " $os_id $os_like " != *" debian "* && " $os_id $os_like " != *" ubuntu "* ]] ||
+    ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+    cat <<TEXT
+setup: this is not Debian or Ubuntu (${os_id:-unknown}), so nothing is installed here. The build needs
+CMake (3.25 or newer), Ninja, a C++20 compiler, Qt 6 (Base, Svg, Tools) and, for the tests, GoogleTest:
+  Fedora:   sudo dnf install cmake ninja-build gcc-c++ qt6-qtbase-devel qt6-qtsvg-devel qt6-qttools-devel \\
+                gtest-devel gmock-devel desktop-file-utils appstream
+  openSUSE: sudo zypper install cmake ninja gcc-c++ qt6-base-devel qt6-svg-devel qt6-tools-devel \\
+                qt6-linguist-devel gtest gmock desktop-file-utils AppStream
+  Arch:     sudo pacman -S --needed cmake ninja gcc qt6-base qt6-svg qt6-tools gtest desktop-file-utils appstream
+The benchmarks need Google Benchmark too (benchmark-devel, google-benchmark, benchmark).
+TEXT
+    exit 0
+fi
 
 packages=(
     # build
@@ -23,6 +48,8 @@ packages=(
     # the Wayland test: a headless compositor, its screenshot client, and the
     # library its test keyboard module is built against
     weston libweston-10-dev
+    # the start-up checks on a real X server: its DPI resource and a memory limit
+    xvfb x11-utils
     # Qt's run-time plugins (X11 and Wayland) and the open fonts that stand in
     # for the game's fonts
     qt6-qpa-plugins qt6-wayland libqt6svg6

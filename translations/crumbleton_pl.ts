@@ -203,7 +203,7 @@
     <message>
         <source>&amp;Full Screen</source>
         <extracomment>&quot;View&quot; menu entry: the game window fills the screen, or is a window again. The &amp; marks the access key.</extracomment>
-        <translation>&amp;Pełny ekran</translation>
+        <translation>Pełny &amp;ekran</translation>
     </message>
     <message>
         <source>&amp;Brick Strength Marks</source>

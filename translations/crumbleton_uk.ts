@@ -208,7 +208,7 @@
     <message>
         <source>&amp;Brick Strength Marks</source>
         <extracomment>&quot;View&quot; menu entry, checkable: draws on every brick as many marks as the strikes it still takes, for players who cannot tell its colours apart. The &amp; marks the access key.</extracomment>
-        <translation>&amp;Позначати міцність цеглин</translation>
+        <translation>Позначати &amp;міцність цеглин</translation>
     </message>
 </context>
 <context>

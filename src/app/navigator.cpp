@@ -56,18 +56,15 @@ void Navigator::ShowMessage(std::string_view text, std::string_view title, Messa
     FitTitle(box);
     // Neither the box nor the start menu after it answers a key pressed for the
     // game: each acts only on keys pressed once it is on view.
-    keyGate_.holdBackHeldKeys();
+    keyRouter_.holdBackHeldKeys();
     box.exec();
-    keyGate_.holdBackHeldKeys();
+    keyRouter_.holdBackHeldKeys();
 }
 
 QWidget* Navigator::window(Screen screen, bool create) {
     const auto get = [&](auto& window) -> QWidget* {
         using Window = typename std::remove_reference_t<decltype(window)>::element_type;
-        if (!window && create) {
-            window = std::make_unique<Window>(*this);
-            keyGate_.comeFirst();
-        }
+        if (!window && create) window = std::make_unique<Window>(*this);
         return window.get();
     };
     switch (screen) {

@@ -133,14 +133,9 @@ void GameView::refresh() {
     if (!dirty.isEmpty()) update(dirty);
 }
 
-void GameView::setPaused(bool paused) {
-    paused_ = paused;
-    update();
-}
-
-void GameView::setBrickMarks(bool on) {
-    if (on == brickMarks_) return;
-    brickMarks_ = on;
+void GameView::readStateFrom(std::function<bool()> paused, std::function<bool()> brickMarks) {
+    paused_ = std::move(paused);
+    brickMarks_ = std::move(brickMarks);
     update();
 }
 
@@ -184,7 +179,7 @@ void GameView::paint(QPaintEvent* event) {
             },
             layer.control);
     }
-    if (paused_) drawPaused(painter, mapping);
+    if (paused_()) drawPaused(painter, mapping);
 }
 
 void GameView::drawPaused(QPainter& painter, const Mapping& mapping) {
@@ -224,7 +219,7 @@ void GameView::draw(QPainter& painter, const Mapping& mapping, const Shape& shap
     if (shape.BackOpaque) painter.fillRect(r, ToQColor(shape.BackColor, palette()));
     if (fill.style() != Qt::NoBrush) painter.fillRect(r, fill);
     DrawOutline(painter, r, outline, border);
-    if (brickMarks_ && role == Role::Brick)
+    if (brickMarks_() && role == Role::Brick)
         DrawStrengthMarks(painter, mapping.scale, mapping.device, shape,
                           ToQColor(shape.FillColor, palette()));
 }

@@ -29,11 +29,10 @@ public:
     // their old and their new places; the rest of the screen stays as drawn.
     void refresh();
 
-    // Shows "Paused" over the scene, or takes it away.
-    void setPaused(bool paused);
-    // Draws on every brick a mark of the strikes it still takes, or no mark.
-    void setBrickMarks(bool on);
-    bool brickMarks() const { return brickMarks_; }
+    // Where each paint reads whether to show "Paused" over the scene and whether to
+    // draw on every brick a mark of the strikes it still takes. The window owns both
+    // and repaints the view when either changes; until set, neither is shown.
+    void readStateFrom(std::function<bool()> paused, std::function<bool()> brickMarks);
 
     // Called after every paint with its duration and the region it painted (logical
     // pixels); for measuring programs. Nothing is timed while none is set.
@@ -99,8 +98,8 @@ private:
     static constexpr std::size_t kBallPictures = 4;
     std::vector<std::pair<BallKey, QPixmap>> ballPictures_;
     PaintObserver paintObserver_;
-    bool paused_ = false;
-    bool brickMarks_ = false;
+    std::function<bool()> paused_ = [] { return false; };
+    std::function<bool()> brickMarks_ = [] { return false; };
 };
 
 }  // namespace crumbleton

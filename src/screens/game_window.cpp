@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
@@ -58,11 +59,17 @@ int ShiftState(Qt::KeyboardModifiers modifiers) {
            (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
-bool IsArrow(int code) { return code == kKeyLeft || code == kKeyRight; }
+// The keys the game plays with; the rules are told of the others too, which they
+// ignore, and those go on to the window.
+bool IsGameKey(int code) { return code == kKeyLeft || code == kKeyRight || code == kKeySpace; }
 
-// The keys the game plays with; the others reach the game and then the window,
-// so that the menu's access keys keep working.
-bool IsGameKey(int code) { return IsArrow(code) || code == kKeySpace; }
+// A command's keys as its entry's shortcuts: the key that only ends it counts while it is on.
+QList<QKeySequence> Shortcuts(const WindowCommandEntry& entry, bool on) {
+    QList<QKeySequence> keys;
+    for (Qt::Key key : entry.toggleKeys) keys << key;
+    if (on && entry.offKey != Qt::Key_unknown) keys << entry.offKey;
+    return keys;
+}
 
 }  // namespace
 
@@ -72,6 +79,7 @@ GameWindow::GameWindow(Toolkit& toolkit, QWidget* parent) : QMainWindow(parent),
     //: What a screen reader calls the game's window (the title stays the game's name).
     setAccessibleName(QCoreApplication::translate("GameWindow", "Crumbleton Game"));
     view_ = new GameView(game_, this);
+    view_->readStateFrom([this] { return paused_; }, [this] { return brickMarks_; });
     setCentralWidget(view_);
 
     QMenu* file = menuBar()->addMenu(ShownCaption(game_.mnuFile.Caption));
@@ -92,21 +100,21 @@ GameWindow::GameWindow(Toolkit& toolkit, QWidget* parent) : QMainWindow(parent),
     for (const WindowCommandEntry& entry : WindowCommands()) {
         QAction* action = view->addAction(QCoreApplication::translate("GameWindow", entry.menuEntry));
         action->setCheckable(true);
-        // Shown in the menu and told to screen readers; the key itself is handled
-        // with the others in eventFilter, so the shortcut is live only in the open menu.
-        action->setShortcut(QKeySequence(entry.toggleKeys.front()));
-        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        // A held key would switch it on every repeat.
         action->setAutoRepeat(false);
-        const WindowCommand command = entry.command;
-        connect(action, &QAction::triggered, this, [this, command] { run(command); });
-        commandActions_.emplace_back(command, action);
+        connect(action, &QAction::triggered, this, [this, &entry] {
+            (this->*entry.set)(!(this->*entry.isOn)());
+            showState();
+        });
+        commandActions_.emplace_back(&entry, action);
     }
+    // The rally waits under an open menu: the paddles too, whatever the player lets
+    // go of while the menu has the keyboard.
+    for (QMenu* menu : {file, view}) connect(menu, &QMenu::aboutToShow, this, &GameWindow::stopPaddles);
 
-    placeOnScreen();
-    new ScreenFit(this, [this](QScreen* screen, const QRect& wanted) { fitTo(screen, wanted); });
-
-    // Keys reach the game wherever the focus sits in this window.
-    qApp->installEventFilter(this);
+    placeOnScreen(
+        *new ScreenFit(this, [this](QScreen* screen, const QRect& wanted) { fitTo(screen, wanted); }));
 
     game_.Form_Load();
     accessibility_ = std::make_unique<FieldAccessibility>(game_, view_);
@@ -125,20 +133,18 @@ GameWindow::GameWindow(Toolkit& toolkit, QWidget* parent) : QMainWindow(parent),
     timer_.start(kTickPeriod);
 }
 
-GameWindow::~GameWindow() { qApp->removeEventFilter(this); }
+GameWindow::~GameWindow() = default;
 
-void GameWindow::placeOnScreen() {
+void GameWindow::placeOnScreen(ScreenFit& fit) {
     const int menuHeight = menuBar()->sizeHint().height();
     const QPoint corner =
         Scale().rect(game_.WindowLeft, game_.WindowTop, 0, 0).topLeft() - QPoint(0, menuHeight);
-    fitTo(ScreenAt(corner), QRect(corner, view_->sizeHint() + QSize(0, menuHeight)));
+    fit.fit(ScreenAt(corner), QRect(corner, view_->sizeHint() + QSize(0, menuHeight)));
 }
 
 void GameWindow::fitTo(QScreen* screen, const QRect& wanted) {
-    // A window shrunk to fit a smaller screen takes its size back where there is
-    // room again, unless the player has resized it since.
-    const QSize size = wanted.size() == fitted_ && !unshrunk_.isEmpty() ? unshrunk_ : wanted.size();
     // That size where the screen has room for it, else as large as it has.
+    const QSize size = wanted.size();
     const int menuHeight = menuBar()->sizeHint().height();
     const qreal scale = FittingScale(this, size, screen, menuHeight);
     const QSize laidOut = (QSizeF(size - QSize(0, menuHeight)) * scale).toSize();
@@ -147,8 +153,6 @@ void GameWindow::fitTo(QScreen* screen, const QRect& wanted) {
     // The menu bar's entries may need more width than so small a field.
     MoveWindow(this, QRect(wanted.topLeft(), (view + QSize(0, menuHeight)).expandedTo(minimumSizeHint())),
                screen);
-    unshrunk_ = size;
-    fitted_ = this->size();
 }
 
 QSize GameWindow::letFitSmallScreens(QWidget* view, const QScreen* screen) {
@@ -167,46 +171,14 @@ QSize GameWindow::letFitSmallScreens(QWidget* view, const QScreen* screen) {
     return room;
 }
 
-bool GameWindow::commandKey(const QKeyEvent& key) {
-    // A held key would toggle on every repeat.
-    if (key.type() != QEvent::KeyPress || key.isAutoRepeat()) return false;
-    const WindowCommandEntry* entry =
-        CommandForKey(key.key(), key.modifiers(), [this](WindowCommand c) { return isOn(c); });
-    if (entry == nullptr) return false;
-    run(entry->command);
-    return true;
-}
+void GameWindow::setFullScreen(bool on) { setWindowState(windowState().setFlag(Qt::WindowFullScreen, on)); }
 
-void GameWindow::run(WindowCommand command) {
-    switch (command) {
-        case WindowCommand::Pause:
-            setPaused(!paused_);
-            break;
-        case WindowCommand::FullScreen:
-            setWindowState(windowState() ^ Qt::WindowFullScreen);
-            break;
-        case WindowCommand::BrickMarks:
-            setBrickMarks(!brickMarks());
-            break;
-    }
+void GameWindow::setBrickMarks(bool on) {
+    if (on == brickMarks_) return;
+    brickMarks_ = on;
+    view_->update();
     showState();
 }
-
-bool GameWindow::isOn(WindowCommand command) const {
-    switch (command) {
-        case WindowCommand::Pause:
-            return paused_;
-        case WindowCommand::FullScreen:
-            return isFullScreen();
-        case WindowCommand::BrickMarks:
-            return brickMarks();
-    }
-    return false;
-}
-
-bool GameWindow::brickMarks() const { return view_->brickMarks(); }
-
-void GameWindow::setBrickMarks(bool on) { view_->setBrickMarks(on); }
 
 void GameWindow::showGame() {
     view_->refresh();
@@ -214,7 +186,13 @@ void GameWindow::showGame() {
 }
 
 void GameWindow::showState() {
-    for (const auto& [command, action] : commandActions_) action->setChecked(isOn(command));
+    for (const auto& [entry, action] : commandActions_) {
+        const bool on = (this->*entry->isOn)();
+        action->setChecked(on);
+        // Asked after every tick: the shortcut map is changed only when the keys change.
+        if (QList<QKeySequence> keys = Shortcuts(*entry, on); keys != action->shortcuts())
+            action->setShortcuts(keys);
+    }
     if (accessibility_) accessibility_->update(paused_);
 }
 
@@ -234,12 +212,12 @@ void GameWindow::setPaused(bool paused) {
     paused_ = paused;
     if (paused_) {
         // Paddles still on resume, whatever was held: the key's repeat restarts them.
-        releaseHeldArrows();
+        stopPaddles();
         timer_.stop();
     } else if (ticking_ && !sleeping_) {
         timer_.start(kTickPeriod);
     }
-    view_->setPaused(paused_);
+    view_->update();
     showState();
 }
 
@@ -275,53 +253,44 @@ void GameWindow::wake() {
     tick();
 }
 
-bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
-    const auto type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr) return false;
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+    if (!forwardKey(*event)) QMainWindow::keyPressEvent(event);
+}
 
-    auto* key = static_cast<QKeyEvent*>(event);
-    const bool ours = widget->window() == this;
-    if (ours && commandKey(*key)) return true;
-    const std::optional<int> code = GameKeyCode(key->key());
+void GameWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (!forwardKey(*event)) QMainWindow::keyReleaseEvent(event);
+}
+
+bool GameWindow::forwardKey(const QKeyEvent& key) {
+    const std::optional<int> code = GameKeyCode(key.key());
     if (!code) return false;
-    if (!ours) {
-        // An arrow held in the game may be let go while a menu, a message box or
-        // another window has the keyboard; the game must still see it go.
-        if (type == QEvent::KeyRelease && !key->isAutoRepeat() && heldArrows_.erase(*code) > 0)
-            game_.Form_KeyUp(*code, ShiftState(key->modifiers()));
-        return false;
-    }
-    // Paused, the game takes no key; the others still reach the window and its menu.
+    // Paused, the game takes no key.
     if (paused_) return IsGameKey(*code);
-    const int shift = ShiftState(key->modifiers());
-    if (type == QEvent::KeyPress) {
+    const int shift = ShiftState(key.modifiers());
+    if (key.type() == QEvent::KeyPress) {
         // Auto-repeated presses are real key-downs to the game: they restart
         // the paddles after a lost ball.
-        if (IsArrow(*code)) heldArrows_.insert(*code);
         game_.Form_KeyDown(*code, shift);
     } else {
         // Only a real release is a key-up; the toolkit's auto-repeat releases are not.
-        if (key->isAutoRepeat()) return IsGameKey(*code);
-        heldArrows_.erase(*code);
+        if (key.isAutoRepeat()) return IsGameKey(*code);
         game_.Form_KeyUp(*code, shift);
     }
     showGame();
     return IsGameKey(*code);
 }
 
-void GameWindow::releaseHeldArrows() {
-    // The release of a key held while the window lost the focus never arrives here;
-    // deliver it now so that the paddles do not drift with no key held.
-    const std::set<int> held = std::exchange(heldArrows_, {});
-    for (int code : held) game_.Form_KeyUp(code, 0);
+void GameWindow::stopPaddles() {
+    // The release of a key held while the window lost the keyboard never arrives
+    // here. The paddles' speed tells which arrow was pressed last.
+    if (game_.PaddleSpeed == 0) return;
+    game_.Form_KeyUp(game_.PaddleSpeed < 0 ? kKeyLeft : kKeyRight, 0);
 }
 
 void GameWindow::changeEvent(QEvent* event) {
     // A ball in flight waits for a player who has turned to another window.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
-        releaseHeldArrows();
+        stopPaddles();
         if (isVisible() && ballInFlight()) setPaused(true);
     } else if (event->type() == QEvent::WindowStateChange) {
         if (isMinimized() && ballInFlight()) setPaused(true);
@@ -331,7 +300,7 @@ void GameWindow::changeEvent(QEvent* event) {
 }
 
 void GameWindow::hideEvent(QHideEvent* event) {
-    releaseHeldArrows();
+    stopPaddles();
     // Left for another screen (not minimised): the game left behind waits for its
     // serve, and the hidden screen's tick must run on.
     if (!event->spontaneous()) setPaused(false);

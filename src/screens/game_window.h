@@ -8,7 +8,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -23,6 +22,7 @@ namespace crumbleton {
 
 class FieldAccessibility;
 class GameView;
+class ScreenFit;
 
 // The period the toolkit really delivers for the model's 1 ms timer: about 60
 // ticks a second, the pace the game's per-tick steps were made for.
@@ -51,14 +51,14 @@ public:
     // closing it neither starts nor ends a pause.
     bool paused() const { return paused_; }
     void setPaused(bool paused);
+    // The window fills its screen, or is a window again.
+    bool fullScreen() const { return isFullScreen(); }
+    void setFullScreen(bool on);
     // Marks on every brick telling the strikes it still takes; off until switched on,
     // and on until switched off or the program ends.
-    bool brickMarks() const;
+    bool brickMarks() const { return brickMarks_; }
     void setBrickMarks(bool on);
 
-    // Runs a command of the window, as its key or its menu entry does.
-    void run(WindowCommand command);
-    bool isOn(WindowCommand command) const;
     // What a screen reader is told of the field; see FieldAccessibility.
     FieldAccessibility& accessibility() const { return *accessibility_; }
     // A hidden game at rest sleeps: it runs no timer until it is shown or something
@@ -71,7 +71,10 @@ public:
     void setTickObserver(std::function<void()> observer) { tickObserver_ = std::move(observer); }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The game's keys, as the focus in this window passes them on: the rules take
+    // them only while no menu is open, since an open menu has the keyboard.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -81,14 +84,14 @@ protected:
 
 private:
     // The laid-out size and place, or as near as the screen allows.
-    void placeOnScreen();
+    void placeOnScreen(ScreenFit& fit);
     // The client area (menu bar included) at `wanted`, or as near as `screen` allows.
     void fitTo(QScreen* screen, const QRect& wanted);
     // Lowers the least size of `view` where `screen` has no room for it; returns
     // the room the screen has for it.
     QSize letFitSmallScreens(QWidget* view, const QScreen* screen);
-    // Runs the window command whose key `key` is: true if it was one.
-    bool commandKey(const QKeyEvent& key);
+    // Passes a key to the rules: true if it is one of the keys they play with.
+    bool forwardKey(const QKeyEvent& key);
     // The menu's checks and what a screen reader is told, after anything may have changed.
     void showState();
     // The field and its state as the game now stands, after a tick, a key or a menu command.
@@ -98,7 +101,8 @@ private:
     void sleepIfAtRest();
     // A menu of the window's menu bar, or a submenu of one, is open.
     bool menuOpen() const;
-    void releaseHeldArrows();
+    // Lets go of the arrow steering the paddles, as its release would.
+    void stopPaddles();
     bool ballInFlight() const { return game_.BallSpeedX != 0 || game_.BallSpeedY != 0; }
 
     frmGame game_;
@@ -107,11 +111,10 @@ private:
     QTimer settled_;       // fires once the window has kept its size for a moment
     bool ticking_ = true;  // false once the program ends
     bool paused_ = false;
+    bool brickMarks_ = false;
     bool sleeping_ = false;
-    std::set<int> heldArrows_;  // game key codes of arrows down now
     std::function<void()> tickObserver_;
-    QSize fitted_, unshrunk_;  // the size fitTo last gave the window, and the size it was asked for
-    std::vector<std::pair<WindowCommand, QAction*>> commandActions_;
+    std::vector<std::pair<const WindowCommandEntry*, QAction*>> commandActions_;
     std::unique_ptr<FieldAccessibility> accessibility_;
 };
 

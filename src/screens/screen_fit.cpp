@@ -16,11 +16,22 @@ ScreenFit* ScreenFit::of(const QWidget* window) {
     return window->findChild<ScreenFit*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+void ScreenFit::fit(QScreen* screen, const QRect& wanted) {
+    fit_(screen, wanted);
+    wanted_ = wanted.size();
+    given_ = window_->size();
+}
+
+QSize ScreenFit::wantedSize() const {
+    const QSize now = window_->size();
+    return now == given_ || (!platformSize_.isEmpty() && now == platformSize_) ? wanted_ : now;
+}
+
 void ScreenFit::openOn(QScreen* screen) {
     QScreen* now = window_->screen();
     if (screen == nullptr || screen == now || window_->isVisible()) return;
-    const QRect client = window_->geometry();
-    fit_(screen, client.translated(screen->geometry().topLeft() - now->geometry().topLeft()));
+    const QPoint corner = window_->geometry().topLeft();
+    fit(screen, QRect(corner + screen->geometry().topLeft() - now->geometry().topLeft(), wantedSize()));
 }
 
 bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
@@ -46,9 +57,12 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
 
 void ScreenFit::screenChanged() {
     watch(window_->screen());
-    if (platformSize_.isEmpty()) wanted_ = window_->size();
+    if (platformSize_.isEmpty()) {
+        // Resized by the player since the last fit: that is the size wanted now.
+        if (window_->size() != given_) wanted_ = given_ = window_->size();
+    }
     const qreal ratio = window_->devicePixelRatioF();
-    if (ratio_ != 0 && ratio != ratio_) platformSize_ = (QSizeF(wanted_) * ratio_ / ratio).toSize();
+    if (ratio_ != 0 && ratio != ratio_) platformSize_ = (QSizeF(given_) * ratio_ / ratio).toSize();
     ratio_ = ratio;
     fitLater();
 }
@@ -80,10 +94,10 @@ void ScreenFit::fitNow() {
     if (screen == nullptr ||
         window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized))
         return;
-    const bool platformResized = !platformSize_.isEmpty() && window_->size() == platformSize_;
-    // Done with once it has come; until then, it may still come.
-    if (platformResized) platformSize_ = QSize();
-    fit_(screen, QRect(window_->geometry().topLeft(), platformResized ? wanted_ : window_->size()));
+    const QSize wanted = wantedSize();
+    // The platform's resize is done with once it has come; until then, it may still come.
+    if (!platformSize_.isEmpty() && window_->size() == platformSize_) platformSize_ = QSize();
+    fit(screen, QRect(window_->geometry().topLeft(), wanted));
     window_->update();
 }
 

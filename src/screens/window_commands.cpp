@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "game_window.h"
+
 namespace crumbleton {
 
 namespace {
@@ -11,18 +13,18 @@ constexpr Qt::Key kFullScreenKeys[] = {Qt::Key_F11};
 constexpr Qt::Key kBrickMarksKeys[] = {Qt::Key_B};
 
 constexpr WindowCommandEntry kWindowCommands[] = {
-    {WindowCommand::Pause, kPauseKeys, Qt::Key_Space, false,
-     //: "View" menu entry: pauses the game, or plays on. The & marks the access key.
-     QT_TRANSLATE_NOOP("GameWindow", "&Pause")},
-    {WindowCommand::FullScreen, kFullScreenKeys, Qt::Key_Escape, true,
-     //: "View" menu entry: the game window fills the screen, or is a window again.
-     //: The & marks the access key.
-     QT_TRANSLATE_NOOP("GameWindow", "&Full Screen")},
-    {WindowCommand::BrickMarks, kBrickMarksKeys, Qt::Key_unknown, false,
-     //: "View" menu entry, checkable: draws on every brick as many marks as the
-     //: strikes it still takes, for players who cannot tell its colours apart. The &
-     //: marks the access key.
-     QT_TRANSLATE_NOOP("GameWindow", "&Brick Strength Marks")},
+    //: "View" menu entry: pauses the game, or plays on. The & marks the access key.
+    {QT_TRANSLATE_NOOP("GameWindow", "&Pause"), kPauseKeys, Qt::Key_Space, &GameWindow::paused,
+     &GameWindow::setPaused},
+    //: "View" menu entry: the game window fills the screen, or is a window again.
+    //: The & marks the access key.
+    {QT_TRANSLATE_NOOP("GameWindow", "&Full Screen"), kFullScreenKeys, Qt::Key_Escape,
+     &GameWindow::fullScreen, &GameWindow::setFullScreen},
+    //: "View" menu entry, checkable: draws on every brick as many marks as the
+    //: strikes it still takes, for players who cannot tell its colours apart. The &
+    //: marks the access key.
+    {QT_TRANSLATE_NOOP("GameWindow", "&Brick Strength Marks"), kBrickMarksKeys, Qt::Key_unknown,
+     &GameWindow::brickMarks, &GameWindow::setBrickMarks},
 };
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(BrickMarksTest, EachStrengthShowsItsStrikesInGreyscaleOnWholeDevicePixels
     frmGame& g = game();
     GameView* view = window->view();
     const QImage plain = Grab(view);
-    view->setBrickMarks(true);
+    window->setBrickMarks(true);
     const QImage marked = Grab(view);
     EXPECT_NE(marked, plain);
 
@@ -96,19 +96,19 @@ TEST_F(BrickMarksTest, EachStrengthShowsItsStrikesInGreyscaleOnWholeDevicePixels
     view->refresh();
 
     // Off again, the field is as it was drawn before.
-    view->setBrickMarks(false);
+    window->setBrickMarks(false);
     EXPECT_EQ(Grab(view), plain);
 }
 
 TEST_F(BrickMarksTest, OffByDefaultAndLastingAcrossGames) {
     frmGame& g = game();
-    EXPECT_FALSE(window->view()->brickMarks());
+    EXPECT_FALSE(window->brickMarks());
     QTest::keyClick(window, Qt::Key_B);
-    ASSERT_TRUE(window->view()->brickMarks());
+    ASSERT_TRUE(window->brickMarks());
     testing::ChooseMenuItem(window, "&Menu");
     navigator.Show(Screen::Game);
     testing::ChooseMenuItem(window, "&Reset");
-    EXPECT_TRUE(window->view()->brickMarks());
+    EXPECT_TRUE(window->brickMarks());
     EXPECT_EQ(g.lblPoints.Caption, "0");
 }
 

@@ -20,7 +20,7 @@ TEST(WindowPlacementTest, FullScreenTheGameWindowCoversItsScreenWithTheWholeScen
     GameWindow* game = navigator.gameWindow();
     game->stopTicking();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(game));
-    game->run(WindowCommand::FullScreen);
+    game->setFullScreen(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return game->isFullScreen(); }));
     const QRect screen = game->screen()->geometry();
     ASSERT_TRUE(QTest::qWaitFor([&] { return game->frameGeometry() == screen; }))

@@ -154,7 +154,7 @@ TEST_F(PauseTest, ABallInFlightWaitsWhenThePlayerTurnsAway) {
 TEST_F(PauseTest, AnOpenMenuHoldsTheRallyApartFromThePause) {
     QMenuBar* bar = window->menuBar();
     // Any menu of the bar holds the game, a submenu of one as well.
-    QMenu* view = bar->addMenu("&View");
+    QMenu* view = bar->actions().at(1)->menu();
     QMenu* size = view->addMenu("&Size");
     size->addAction("&Large");
     const auto openMenu = [bar](QMenu* menu) {

@@ -207,7 +207,7 @@ TEST_P(ReadableOnDesktopTest, GameScreenTextOnEveryBackground) {
     }
 
     // "Paused" over the field, on the last background.
-    window->view()->setPaused(true);
+    window->setPaused(true);
     const QImage paused = testing::Grab(window->view());
     const Shape& field = game.shpField;
     const float bandTop = field.Top + field.Height / 2 - field.Height / 12;

@@ -206,7 +206,7 @@ TEST(PseudoLanguageTest, NoWindowShowsAnUntranslatedText) {
     AllWindows english;
     GameWindow* englishGame = english.navigator.gameWindow();
     const QImage englishView = Grab(englishGame->view());
-    englishGame->view()->setPaused(true);
+    englishGame->setPaused(true);
     const QImage englishPaused = Grab(englishGame->view());
 
     auto* pseudo = new PseudoTranslator;
@@ -233,7 +233,7 @@ TEST(PseudoLanguageTest, NoWindowShowsAnUntranslatedText) {
     EXPECT_TRUE(PseudoTranslator::Marked(ShownCaption(g.lblTimer.Caption)));
     // The band across the middle of the field that says the game is paused: its
     // title above, the keys to play on below.
-    game->view()->setPaused(true);
+    game->setPaused(true);
     const QImage paused = Grab(game->view());
     const Shape& f = g.shpField;
     const float band = f.Height / 6, top = f.Top + (f.Height - band) / 2;

@@ -1,4 +1,4 @@
-#include "key_gate.h"
+#include "key_router.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -13,30 +13,25 @@ constexpr std::uint64_t kRepeatPairMs = 10;
 
 }  // namespace
 
-KeyGate::KeyGate() { QCoreApplication::instance()->installEventFilter(this); }
+KeyRouter::KeyRouter() { QCoreApplication::instance()->installEventFilter(this); }
 
-KeyGate::~KeyGate() { QCoreApplication::instance()->removeEventFilter(this); }
+KeyRouter::~KeyRouter() { QCoreApplication::instance()->removeEventFilter(this); }
 
-void KeyGate::comeFirst() {
-    // Installing again moves the filter to the front.
-    QCoreApplication::instance()->installEventFilter(this);
-}
-
-void KeyGate::holdBackHeldKeys() {
+void KeyRouter::holdBackHeldKeys() {
     heldBack_.insert(down_.begin(), down_.end());
     // A key whose release was just seen may be half of a repeat whose press is
     // still on its way.
     for (auto& [id, release] : lastRelease_) release.heldBack = true;
 }
 
-KeyGate::KeyId KeyGate::Identify(const QKeyEvent& key) {
+KeyRouter::KeyId KeyRouter::Identify(const QKeyEvent& key) {
     // The physical key where the platform tells it: the symbol may change with
     // Shift between press and release. Synthesised events carry only the symbol.
     if (key.nativeScanCode() != 0) return (KeyId{1} << 32) | key.nativeScanCode();
     return key.key();
 }
 
-bool KeyGate::eventFilter(QObject* watched, QEvent* event) {
+bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
             return press(Identify(*static_cast<QKeyEvent*>(event)), *static_cast<QKeyEvent*>(event));
@@ -54,7 +49,7 @@ bool KeyGate::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-bool KeyGate::press(KeyId id, const QKeyEvent& key) {
+bool KeyRouter::press(KeyId id, const QKeyEvent& key) {
     if (const auto last = lastRelease_.find(id); last != lastRelease_.end()) {
         const std::uint64_t at = key.timestamp();
         const bool repeat = last->second.timestamp != 0 && at >= last->second.timestamp &&
@@ -70,7 +65,7 @@ bool KeyGate::press(KeyId id, const QKeyEvent& key) {
     return heldBack_.count(id) > 0;
 }
 
-bool KeyGate::release(KeyId id, const QKeyEvent& key) {
+bool KeyRouter::release(KeyId id, const QKeyEvent& key) {
     const bool heldBack = heldBack_.count(id) > 0;
     if (!key.isAutoRepeat()) {
         down_.erase(id);

@@ -1,9 +1,11 @@
 #pragma once
-// Keeps keys that are held down across a change of screen from acting on the new
-// one: the end-of-game message and the start menu after it must not be answered
-// by a key the player pressed for the game. Installed on the application, it
-// records which keys are physically down and swallows every event of a held-back
-// key until that key is really let go.
+// The one way in for keys: the application's only key filter. It holds back keys
+// held down across a change of screen, so that the end-of-game message and the
+// start menu after it are not answered by a key the player pressed for the game:
+// every event of a held-back key is swallowed until that key is really let go.
+// Every other key goes on to the screen in front, where the focus passes it up
+// to the window (the game's keys), and to the shortcuts of the window's commands,
+// and, while one is open, to the menu, which has the keyboard.
 
 #include <QObject>
 #include <cstdint>
@@ -14,17 +16,13 @@ class QKeyEvent;
 
 namespace crumbleton {
 
-class KeyGate : public QObject {
+class KeyRouter : public QObject {
 public:
-    KeyGate();
-    ~KeyGate() override;
+    KeyRouter();
+    ~KeyRouter() override;
 
     // Every key down now does nothing more, anywhere, until it is released.
     void holdBackHeldKeys();
-
-    // Puts the gate before every other filter of the application, so that it sees
-    // the keys that those filters take for themselves.
-    void comeFirst();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
