@@ -157,15 +157,13 @@ protected:
             all[f->child(i)->object()->objectName()] = {Name(f->child(i)), !f->child(i)->state().invisible};
         return all;
     }
-    // Ticks until `done` holds, then `after` more. The waits end as soon as the
-    // ticks are in; their limits are generous, as 120 ticks of 16 ms already take
-    // 1.9 s, and a debug build on a busy machine ticks slower.
+    // Ticks until `done` holds, then `after` more.
     void TickUntil(const std::function<bool()>& done, int after = 0) {
         sinceTick.clear();
         perTick.clear();
-        ASSERT_TRUE(QTest::qWaitFor(done, 10000));
+        ASSERT_TRUE(testing::SpinUntil(done));
         const std::size_t ticks = perTick.size() + after;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return perTick.size() >= ticks; }, 30000));
+        ASSERT_TRUE(testing::SpinUntil([&] { return perTick.size() >= ticks; }));
     }
     // Every event of every tick since the last TickUntil, with how many ticks raised any.
     std::vector<Seen> Raised(int* ticksWithEvents = nullptr) const {

@@ -72,7 +72,7 @@ protected:
     // Waits for the game's ticks to bring the ball, the paddles and the background
     // to these colours.
     bool TicksApply(Colour ball, Colour paddles, Colour back) {
-        return QTest::qWaitFor([&] {
+        return testing::SpinUntil([&] {
             const frmGame& g = game();
             return g.shpBall.FillColor == ball && g.shpPaddle[0].FillColor == paddles &&
                    g.shpPaddle[1].FillColor == paddles && g.BackColor == back && g.shpField.BackColor == back;

@@ -84,18 +84,22 @@ TEST_F(EndOfGameTest, EachEndOfGameShowsItsMessageOnce) {
         SCOPED_TRACE(c.what);
         navigator.Show(Screen::Game);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        // Open for many ticks' time, so that the timer fires while it is. The
-        // screen behind it shows the game as the tick left it.
+        // The screen behind the box shows the game as the tick left it. The box
+        // stays open for many ticks' time, so that the timer fires while it is.
         QImage shown, model;
-        MessageCloser closer(200ms, [&] {
+        MessageCloser closer(0ms, [&] {
             shown = OnScreen(window->view());
             model = Grab(window->view());
+            testing::SpinFor(12);
         });
 
         c.prepare(game());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 5000));
-        // The game screen is hidden but goes on ticking, on a fresh game.
-        QTest::qWait(300);
+        ASSERT_TRUE(testing::SpinUntil([&] { return !window->isVisible(); }));
+        // The game screen is hidden, on a fresh game, through the ticks it still runs.
+        int ticks = 0;
+        window->setTickObserver([&] { ++ticks; });
+        ASSERT_TRUE(testing::SpinUntil([&] { return ticks >= 18 || window->sleeping(); }));
+        window->setTickObserver({});
 
         ASSERT_EQ(closer.seen.size(), 1u);
         EXPECT_EQ(closer.seen[0].text, c.text);

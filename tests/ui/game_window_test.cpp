@@ -385,7 +385,7 @@ TEST_P(PartialRepaintTest, TheScreenShowsWhatAFullPaintShows) {
                       << " device pixels differ from a full paint, within (" << where.x() << ", " << where.y()
                       << ") " << where.width() << " x " << where.height() << "; see " << name << "_*.png";
     };
-    QTest::qWait(50);
+    testing::SpinFor(3);
     onScreenMatchesFullPaint("the first paint");
 
     struct Change {

@@ -258,8 +258,12 @@ TEST_F(NavigationTest, StartingAgainAfterLeavingMidRallyShowsAFreshGame) {
         QTest::keyClick(t.game(), Qt::Key_Space);
         g.BallSpeedY = -50;
         leaveTheGame(t.game());
-        // Long enough for a ball in flight to be lost at either edge.
-        QTest::qWait(40 * kTickPeriod.count());
+        // Enough ticks for a ball in flight to be lost at either edge, unless the
+        // hidden game sleeps, at rest.
+        int ticks = 0;
+        t.game()->setTickObserver([&] { ++ticks; });
+        ASSERT_TRUE(testing::SpinUntil([&] { return ticks >= 40 || t.game()->sleeping(); }));
+        t.game()->setTickObserver({});
         Click(t.start(), "Command1");
         EXPECT_EQ(g.lblLives.Caption, "3");
         EXPECT_EQ(g.lblPoints.Caption, "0");

@@ -24,10 +24,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
-    // Ticks that run over ten tick periods.
+    // Ticks that run while the event loop delivers ten tick periods.
     int TicksOverAWhile() {
         const int before = ticks;
-        QTest::qWait(10 * kTickPeriod.count());
+        testing::SpinFor(10);
         return ticks - before;
     }
 
@@ -136,7 +136,7 @@ TEST_F(PauseTest, ABallInFlightWaitsWhenThePlayerTurnsAway) {
         if (c.inFlight) Serve();
         c.turnAway();
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->paused() || !window->isActiveWindow(); }));
-        QTest::qWait(2 * kTickPeriod.count());
+        testing::SpinFor(2);
         EXPECT_EQ(window->paused(), c.paused);
         // Back at the game, it waits for the player.
         c.comeBack();

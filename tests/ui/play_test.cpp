@@ -15,8 +15,7 @@ namespace {
 
 using testing::Grab;
 using testing::PixelAt;
-
-constexpr int kWaitMs = 3000;
+using testing::SpinUntil;
 
 class PlayTest : public testing::GameScreenTest {
 protected:
@@ -46,7 +45,7 @@ TEST_F(PlayTest, AnArrowKeyMovesThePaddlesFromTheNextTick) {
     EXPECT_EQ(game().PaddleSpeed, -105);
     EXPECT_EQ(game().shpPaddle[0].Left, 3360);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game().shpBall.Top != ballTop; }, kWaitMs));
+    ASSERT_TRUE(SpinUntil([&] { return game().shpBall.Top != ballTop; }));
     window->stopTicking();
     // Every tick since the key press moved the ball 50 and the paddles 105.
     const float ticks = (game().shpBall.Top - ballTop) / 50;
@@ -66,7 +65,7 @@ TEST_F(PlayTest, AnArrowKeyMovesThePaddlesFromTheNextTick) {
 
 TEST_F(PlayTest, SpaceServesAndHidesTheStartMessage) {
     // A tick parks the ball on the bottom paddle.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game().shpBall.Left == 3360 + 847.5f; }, kWaitMs));
+    ASSERT_TRUE(SpinUntil([&] { return game().shpBall.Left == 3360 + 847.5f; }));
     ASSERT_TRUE(game().lblMessage.Visible);
     EXPECT_GT(DarkPixelsIn(game().lblMessage), 20) << "\"Press SPACE To Start\" is drawn";
 
@@ -76,7 +75,7 @@ TEST_F(PlayTest, SpaceServesAndHidesTheStartMessage) {
     EXPECT_FALSE(game().lblMessage.Visible);
 
     // The ball leaves the paddle's middle at the next tick.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game().shpBall.Left != 3360 + 847.5f; }, kWaitMs));
+    ASSERT_TRUE(SpinUntil([&] { return game().shpBall.Left != 3360 + 847.5f; }));
     window->stopTicking();
     EXPECT_GT(game().shpBall.Left, 3360 + 847.5f);
     EXPECT_EQ(DarkPixelsIn(game().lblMessage), 0) << "the message is gone from the screen";
@@ -95,7 +94,7 @@ TEST_F(PlayTest, TheTimerTicksTheGameWhileTheWindowIsHidden) {
     const float top = game().shpBall.Top;
     const float left = game().shpBall.Left;
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game().shpBall.Top >= top + 150; }, kWaitMs));
+    ASSERT_TRUE(SpinUntil([&] { return game().shpBall.Top >= top + 150; }));
     EXPECT_FALSE(window->isVisible());
     // It flew on its course, down and to the right.
     EXPECT_EQ(game().shpBall.Left - left, game().shpBall.Top - top);

@@ -40,7 +40,7 @@ protected:
         g.BallSpeedX = 50;
         g.BallSpeedY = -50;
         g.shpBall.FillColor = kYellow;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return g.shpBall.FillColor == kRed; }));
+        ASSERT_TRUE(testing::SpinUntil([&] { return g.shpBall.FillColor == kRed; }));
     }
 
     // Nothing of the program runs once it has ended: no tick, no screen shown.
@@ -53,7 +53,8 @@ protected:
             frmGame& g = game->game();
             g.shpBall.FillColor = kYellow;
             const float left = g.shpBall.Left, top = g.shpBall.Top;
-            QTest::qWait(100);
+            // Time for a few ticks, had the timer run on.
+            testing::SpinFor(6);
             EXPECT_EQ(g.shpBall.FillColor, kYellow) << "a tick ran after the end";
             EXPECT_EQ(g.shpBall.Left, left);
             EXPECT_EQ(g.shpBall.Top, top);

@@ -11,7 +11,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -40,6 +39,9 @@ namespace {
 
 constexpr std::uint64_t kDefaultSeed = 1;
 constexpr std::uint64_t kDefaultEvents = 700;
+// A running game's timer falls at most a period or two behind a timer of its own
+// period; this many periods without a tick is a game that stopped.
+constexpr int kPeriodsWithoutTick = 12;
 
 std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
     const char* value = std::getenv(name);
@@ -64,6 +66,11 @@ public:
         // The box a tick opens blocks this loop; the player answers it from a timer.
         QObject::connect(&boxPlayer_, &QTimer::timeout, [this] { answerMessageBox(); });
         boxPlayer_.start(7);
+        // A timer of the game's own period and kind: a game that ticks keeps up with
+        // it, however loaded the machine, as both wait on the same event loop.
+        period_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&period_, &QTimer::timeout, [this] { countPeriod(); });
+        period_.start(kTickPeriod);
     }
 
     std::string run(std::uint64_t events) {
@@ -98,8 +105,8 @@ private:
         program_ = std::make_unique<Navigator>();
         program_->Show(Screen::Start);
         ++programs;
-        ticks_ = ticksAtCheck_ = 0;
-        timeSinceTickCheck_.invalidate();
+        ticks_ = 0;
+        periodsAtTick_ = periods_;
         observed_ = nullptr;
         held_.clear();
         minimisedByPlayer_.clear();
@@ -216,7 +223,10 @@ private:
         if (window == nullptr) return;
         if (observed_ != window) {
             observed_ = window;
-            window->setTickObserver([this] { ++ticks_; });
+            window->setTickObserver([this] {
+                ++ticks_;
+                periodsAtTick_ = periods_;
+            });
         }
         frmGame& game = window->game();
         if (chance(0.01)) {
@@ -270,7 +280,7 @@ private:
             if (w->isVisible())
                 return fail("a window still shown after the end: " + w->objectName().toStdString());
         const int ticks = ticks_;
-        QTest::qWait(40);
+        testing::SpinFor(3);
         if (ticks_ != ticks) return fail("the game ticked after the end");
         startProgram();
     }
@@ -291,17 +301,7 @@ private:
             return fail("lives " + game.lblLives.Caption + ", points " + game.lblPoints.Caption);
         // Keys given to the other screens never reach the game.
         if (!window->isVisible() && game.PaddleSpeed != 0) return fail("the paddles move on a hidden screen");
-        // A paused game runs no tick, by design.
-        if (window->paused()) {
-            timeSinceTickCheck_.invalidate();
-        } else if (timeSinceTickCheck_.isValid() && timeSinceTickCheck_.elapsed() > 200) {
-            if (ticks_ == ticksAtCheck_) return fail("the game stopped ticking");
-            ticksAtCheck_ = ticks_;
-            timeSinceTickCheck_.restart();
-        } else if (!timeSinceTickCheck_.isValid()) {
-            ticksAtCheck_ = ticks_;
-            timeSinceTickCheck_.start();
-        }
+        if (periods_ - periodsAtTick_ > kPeriodsWithoutTick) return fail("the game stopped ticking");
         if (chance(0.1)) checkScreenShowsTheGame(window);
     }
 
@@ -365,20 +365,31 @@ private:
             painted.save("storm_full_paint.png");
             fail("the screen differs from a full paint (storm_on_screen.png, storm_full_paint.png)");
         }
-        // The comparison held the event loop, and with it the game's timer: the
-        // time to the next tick counts from now.
-        timeSinceTickCheck_.invalidate();
+    }
+
+    // Periods in which the game need not tick: paused, by design; hidden at rest,
+    // asleep; under an open menu or box, which holds the tick; or a game screen not
+    // yet watched.
+    void countPeriod() {
+        ++periods_;
+        GameWindow* window = program_ != nullptr ? program_->gameWindow() : nullptr;
+        if (window == nullptr || window != observed_ || program_->ended() || window->paused() ||
+            window->sleeping() || QApplication::activePopupWidget() != nullptr ||
+            QApplication::activeModalWidget() != nullptr)
+            periodsAtTick_ = periods_;
     }
 
     std::mt19937_64 random_;
     std::unique_ptr<Navigator> program_;
-    QTimer boxPlayer_;
+    QTimer boxPlayer_, period_;
     QPointer<QMessageBox> openBox_;
     QPointer<GameWindow> observed_;
     std::uint64_t event_ = 0;
     std::string failure_;
-    int ticks_ = 0, ticksAtCheck_ = 0;
-    QElapsedTimer timeSinceTickCheck_;
+    int ticks_ = 0;
+    // The game's period timer's count, and its count at the last tick or at the last
+    // period in which the game need not tick.
+    int periods_ = 0, periodsAtTick_ = 0;
     std::set<Qt::Key> held_;  // arrows pressed and not yet let go
     std::set<QWidget*> minimisedByPlayer_;
 };

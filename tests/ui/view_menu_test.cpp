@@ -30,7 +30,7 @@ bool On(GameWindow* window, const WindowCommandEntry& entry) { return (window->*
 
 // Full screen is the window system's to grant, in its time; the rest is at once.
 bool Becomes(GameWindow* window, const WindowCommandEntry& entry, bool on) {
-    return QTest::qWaitFor([&] { return On(window, entry) == on; }, 500);
+    return testing::SpinUntil([&] { return On(window, entry) == on; });
 }
 
 QAction* Entry(GameWindow* window, const WindowCommandEntry& entry) {

@@ -67,6 +67,31 @@ inline void ChooseMenuItem(QWidget* gameWindow, const QString& caption) {
     FAIL() << "no menu item " << caption.toStdString();
 }
 
+// Runs the event loop until `done` holds; false if the loop first delivered
+// `periods` tick periods (a timer of the game's own period and kind fired that
+// often). A loaded machine holds the game's timer back as much as this one, so it
+// makes a wait longer, never a failure; the bound only ends a wait for what never
+// comes.
+inline bool SpinUntil(const std::function<bool()>& done, int periods = 1000) {
+    int delivered = 0;
+    QTimer period;
+    period.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&period, &QTimer::timeout, [&] { ++delivered; });
+    period.start(kTickPeriod);
+    while (!done()) {
+        if (delivered >= periods) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+// Runs the event loop while it delivers `periods` tick periods: a running game
+// timer fires about as often meanwhile.
+inline void SpinFor(int periods) {
+    SpinUntil([] { return false; }, periods);
+}
+
 // Closes every modal message box that opens while it lives, after keeping it
 // open for `keepOpen` (long enough, if given, for timers to fire meanwhile), and
 // records what each one said.
