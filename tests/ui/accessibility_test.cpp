@@ -318,7 +318,7 @@ TEST_F(FieldAccessibilityTest, NothingIsToldOnTicksThatChangeNoneOfIt) {
 TEST(EndOfGameMessageTest, BothMessagesAreAlertsWithTheirText) {
     Navigator navigator;
     std::vector<std::pair<QAccessible::Role, QString>> seen;
-    MessageCloser closer(std::chrono::milliseconds(0), [&] {
+    MessageCloser closer([&] {
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(QApplication::activeModalWidget());
         QString names;
         for (QAccessibleInterface* part : Tree(box)) names += Name(part) + '|';

@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QTest>
-#include <chrono>
 #include <functional>
 
 #include "window_helpers.h"
@@ -14,7 +13,6 @@
 namespace crumbleton {
 namespace {
 
-using namespace std::chrono_literals;
 using testing::ChooseMenuItem;
 using testing::Grab;
 using testing::MessageCloser;
@@ -87,7 +85,7 @@ TEST_F(EndOfGameTest, EachEndOfGameShowsItsMessageOnce) {
         // The screen behind the box shows the game as the tick left it. The box
         // stays open for many ticks' time, so that the timer fires while it is.
         QImage shown, model;
-        MessageCloser closer(0ms, [&] {
+        MessageCloser closer([&] {
             shown = OnScreen(window->view());
             model = Grab(window->view());
             testing::SpinFor(12);
@@ -128,7 +126,7 @@ TEST_F(EndOfGameTest, EachMessageIsWideEnoughForItsWholeTitle) {
         navigator.Show(Screen::Game);
         QSize size, plainSize;
         QString title;
-        MessageCloser closer(0ms, [&] {
+        MessageCloser closer([&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             size = box->size();
             title = box->windowTitle();

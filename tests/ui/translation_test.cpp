@@ -262,7 +262,7 @@ TEST(QtTextsTest, TheMessageBoxButtonSpeaksThePlayersLanguage) {
         Language language{QString(name)};
         Navigator navigator;
         QString button;
-        MessageCloser closer(std::chrono::milliseconds(0), [&] {
+        MessageCloser closer([&] {
             button = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())
                          ->button(QMessageBox::Ok)
                          ->text();

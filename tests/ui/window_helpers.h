@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -92,9 +91,8 @@ inline void SpinFor(int periods) {
     SpinUntil([] { return false; }, periods);
 }
 
-// Closes every modal message box that opens while it lives, after keeping it
-// open for `keepOpen` (long enough, if given, for timers to fire meanwhile), and
-// records what each one said.
+// Closes every modal message box that opens while it lives, after running
+// `onOpen` inside it, and records what each one said.
 class MessageCloser {
 public:
     struct Seen {
@@ -102,9 +100,7 @@ public:
         QMessageBox::Icon icon;
     };
 
-    explicit MessageCloser(std::chrono::milliseconds keepOpen = std::chrono::milliseconds(0),
-                           std::function<void()> onOpen = {})
-        : keepOpen_(keepOpen), onOpen_(std::move(onOpen)) {
+    explicit MessageCloser(std::function<void()> onOpen = {}) : onOpen_(std::move(onOpen)) {
         QObject::connect(&poll_, &QTimer::timeout, [this] { check(); });
         poll_.start(std::chrono::milliseconds(5));
     }
@@ -123,17 +119,14 @@ private:
         if (box != nullptr && box != current_) {
             seen.push_back({box->text(), box->windowTitle(), box->icon()});
             current_ = box;
-            openFor_.start();
             if (onOpen_) onOpen_();
         }
-        if (current_ && openFor_.elapsed() >= keepOpen_.count()) current_->button(QMessageBox::Ok)->click();
+        if (current_) current_->button(QMessageBox::Ok)->click();
     }
 
-    std::chrono::milliseconds keepOpen_;
     std::function<void()> onOpen_;
     QTimer poll_;
     QPointer<QMessageBox> current_;
-    QElapsedTimer openFor_;
 };
 
 inline QImage Grab(QWidget* widget) { return widget->grab().toImage(); }
