@@ -86,10 +86,14 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor ReadableOn(const QColor& background, const QColor& wanted) {
-    if (ContrastRatio(wanted, background) >= kReadableContrast) return wanted;
+QColor ContrastingOn(const QColor& background, const QColor& wanted, double ratio) {
+    if (ContrastRatio(wanted, background) >= ratio) return wanted;
     const QColor black(Qt::black), white(Qt::white);
     return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+}
+
+QColor ReadableOn(const QColor& background, const QColor& wanted) {
+    return ContrastingOn(background, wanted, kReadableContrast);
 }
 
 QColor TextColour(Colour text, Colour background, const QPalette& palette) {

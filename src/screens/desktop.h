@@ -31,8 +31,11 @@ double RelativeLuminance(const QColor& colour);
 // accessibility guidelines define it: from 1 (alike) to 21 (black and white).
 double ContrastRatio(const QColor& a, const QColor& b);
 
-// The colour to write with on `background`: `wanted` where it contrasts at least
-// 4.5:1 with it, otherwise black or white, whichever contrasts more.
+// `wanted` where it contrasts at least `ratio`:1 with `background`, otherwise
+// black or white, whichever contrasts more.
+QColor ContrastingOn(const QColor& background, const QColor& wanted, double ratio);
+
+// The colour to write with on `background`: ContrastingOn at 4.5:1.
 QColor ReadableOn(const QColor& background, const QColor& wanted);
 
 // A label's text colour on its background. The desktop's own pairs stay as the

@@ -11,9 +11,7 @@ constexpr double kVisibleContrast = 3.0;
 }  // namespace
 
 QColor VisibleOn(const QColor& background, const QColor& wanted) {
-    if (ContrastRatio(wanted, background) >= kVisibleContrast) return wanted;
-    const QColor black(Qt::black), white(Qt::white);
-    return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+    return ContrastingOn(background, wanted, kVisibleContrast);
 }
 
 QColor OutlineColour(Colour border, Colour under, const QPalette& palette) {

@@ -10,8 +10,7 @@
 
 namespace crumbleton {
 
-// `wanted` where it contrasts at least 3:1 with `background`, otherwise black or
-// white, whichever contrasts more.
+// The colour a mark is drawn in on `background`: ContrastingOn at 3:1.
 QColor VisibleOn(const QColor& background, const QColor& wanted);
 
 // The colour an outline of colour `border` is drawn in over `under`. A colour the
