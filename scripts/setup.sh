@@ -55,8 +55,9 @@ packages=(
     qt6-qpa-plugins qt6-wayland libqt6svg6
     fonts-dejavu-core fonts-liberation2 fonts-ebgaramond fonts-linuxlibertine
     # Qt's own texts in the player's language, and a font with the Chinese and
-    # Japanese characters
-    qt6-translations-l10n fonts-wqy-microhei fonts-vlgothic
+    # Japanese characters, and one with the Arabic (Hebrew is in Liberation and
+    # Libertine)
+    qt6-translations-l10n fonts-wqy-microhei fonts-vlgothic fonts-noto-ui-core
     "$@"
 )
 

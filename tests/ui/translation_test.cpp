@@ -14,7 +14,10 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QSet>
+#include <QStyle>
+#include <QTest>
 #include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -42,7 +45,8 @@ using testing::Region;
 
 const QString kTranslationDir = CRUMBLETON_UI_TEST_DIR "/../../translations";
 
-const QStringList kLanguages{"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
+const QStringList kLanguages{"ar", "de", "es",    "fr", "he", "it", "ja",
+                             "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
 
 // The player's language for as long as it lives: the game's translator and Qt's.
 class Language {
@@ -169,10 +173,11 @@ TEST(TranslationFilesTest, EveryEntryIsFinished) {
 }
 
 // Marks every text that the .ts files hold, and translates no other: a text that
-// bypasses the translator, or that lupdate cannot see, shows unmarked.
+// bypasses the translator, or that lupdate cannot see, shows unmarked. Right to
+// left, Qt lays the windows out mirrored and every text reads from the right.
 class PseudoTranslator : public QTranslator {
 public:
-    PseudoTranslator() {
+    explicit PseudoTranslator(Qt::LayoutDirection direction = Qt::LeftToRight) : direction_(direction) {
         QFile file(kTranslationDir + "/crumbleton_de.ts");
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&file);
@@ -189,6 +194,17 @@ public:
                       int = -1) const override {
         const QString text = QString::fromUtf8(source);
         if (!known_.contains(QString::fromUtf8(context) + '\x1f' + text)) return {};
+        if (text == QLatin1String("QT_LAYOUT_DIRECTION"))
+            return direction_ == Qt::RightToLeft ? QStringLiteral("RTL") : QStringLiteral("LTR");
+        if (direction_ == Qt::RightToLeft) {
+            // Written in Hebrew letters, one for each Latin one, so as long as English:
+            // what is cut is cut by the mirrored places, not by a longer text.
+            QString hebrew;
+            for (QChar c : text)
+                hebrew +=
+                    c.isLetter() && c.unicode() < 0x80 ? QChar(0x5d0 + (c.toLower().unicode() - 'a')) : c;
+            return kOpen + hebrew + kClose;
+        }
         // Accented and 40 % longer, as translations often are.
         QString accented;
         for (QChar c : text)
@@ -199,6 +215,7 @@ public:
 
 private:
     inline static const QString kOpen = QString(QChar(0x27e6)), kClose = QString(QChar(0x27e7));
+    Qt::LayoutDirection direction_;
     QSet<QString> known_;
 };
 
@@ -464,6 +481,188 @@ TEST(TranslationFitTest, EveryTextFitsItsControlLegibly) {
                       QCoreApplication::translate("GameWindow", "P, Pause or Space to play on")),
                   field)
             << name.toStdString();
+    }
+}
+
+// Where `box` (twips of the game screen) is drawn right to left: mirrored across
+// the window, or, inside the field, moved with the field.
+QRectF MirroredTwips(const frmGame& g, const QRectF& box) {
+    const float fieldRight = g.shpField.Left + g.shpField.Width;
+    const double left = box.left() < fieldRight ? box.left() + g.ClientWidth - fieldRight - g.shpField.Left
+                                                : g.ClientWidth - box.right();
+    return QRectF(left, box.top(), box.width(), box.height());
+}
+
+template <typename Control>
+QRectF Twips(const Control& c) {
+    return QRectF(c.Left, c.Top, c.Width, c.Height);
+}
+
+QImage Region(const QImage& grab, const QRectF& twips) {
+    return testing::Region(grab, float(twips.x()), float(twips.y()), float(twips.width()),
+                           float(twips.height()));
+}
+
+// The ink's horizontal extent in `image`: the columns with a pixel unlike its corner.
+std::pair<int, int> InkColumns(const QImage& image) {
+    const QRgb background = image.pixel(0, 0);
+    int first = image.width(), last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) first = std::min(first, x), last = std::max(last, x);
+    return {first, last};
+}
+
+// Right to left, every window is laid out mirrored and every text reads from the
+// right, but the playing field, its paddles and the picture of the arrow keys are
+// drawn as they are, and Left still moves the paddles left.
+TEST(PseudoLanguageTest, RightToLeftMirrorsTheWindowsButNotTheFieldOrTheKeys) {
+    // What English shows, taken before the language changes: a change of direction
+    // reaches every window already open.
+    std::map<QString, QRect> englishPlaces;
+    std::map<QString, QImage> englishPictures;
+    QImage englishView;
+    const auto hideWhatDiffers = [](GameWindow* game) {
+        // The power-up is chosen at random, and the start message is text.
+        frmGame& g = game->game();
+        for (Image* image : {&g.imgLive, &g.imgBananna, &g.imgshield}) image->Visible = false;
+        g.lblMessage.Visible = false;
+        game->view()->update();
+        return Grab(game->view());
+    };
+    {
+        AllWindows english;
+        for (QWidget* window : english.windows())
+            for (QWidget* control : window->findChildren<QWidget*>())
+                if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_"))
+                    englishPlaces[window->objectName() + "." + control->objectName()] = control->geometry();
+        for (const char* picture : {"Image1", "Image5"})
+            englishPictures[picture] =
+                Grab(testing::Control<QWidget>(english.navigator.instructionsWindow(), picture));
+        englishView = hideWhatDiffers(english.navigator.gameWindow());
+    }
+
+    Language language(new PseudoTranslator(Qt::RightToLeft));
+    ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    AllWindows all;
+    for (const auto& [where, text] : WidgetTexts(all)) {
+        if (text.isEmpty()) continue;
+        EXPECT_TRUE(PseudoTranslator::Marked(text)) << where.toStdString() << ": " << text.toStdString();
+    }
+    // Nothing cut where the painted texts moved: each line inside its label's box.
+    all.navigator.gameWindow()->game().lblTimer.Visible = true;
+    ExpectEveryLineInsideItsBox(all.navigator.gameWindow()->view(), "right to left");
+    all.navigator.gameWindow()->game().lblTimer.Visible = false;
+
+    // Each control of the three laid-out windows in the mirror image of its English
+    // place, across its frame or its window.
+    int placed = 0;
+    for (QWidget* window : all.windows()) {
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            const auto english = englishPlaces.find(window->objectName() + "." + control->objectName());
+            if (english == englishPlaces.end() || dynamic_cast<GameView*>(control)) continue;
+            ++placed;
+            EXPECT_EQ(control->geometry(),
+                      QStyle::visualRect(Qt::RightToLeft, control->parentWidget()->rect(), english->second))
+                << english->first.toStdString();
+        }
+    }
+    EXPECT_GT(placed, 40);
+
+    // Their pictures, the arrow keys among them, are not mirrored.
+    for (const auto& [name, picture] : englishPictures)
+        EXPECT_EQ(Grab(testing::Control<QWidget>(all.navigator.instructionsWindow(), name.toUtf8())), picture)
+            << name.toStdString();
+
+    // A text shorter than its label stands at the label's right.
+    auto* howTo = testing::Control<QLabel>(all.navigator.instructionsWindow(), "lblHowTo1");
+    howTo->setText(QString(QChar(0x5d0)));
+    const auto [howToFirst, howToLast] = InkColumns(Grab(howTo));
+    EXPECT_LT(howTo->width() - 1 - howToLast, howToFirst) << "the instructions' text";
+
+    // The game screen: the field drawn as in English, where mirroring puts it; the
+    // panel mirrored, its legend's pictures as in English.
+    GameWindow* game = all.navigator.gameWindow();
+    frmGame& g = game->game();
+    const QImage view = hideWhatDiffers(game);
+    EXPECT_EQ(Region(view, MirroredTwips(g, Twips(g.shpField))), Region(englishView, Twips(g.shpField)));
+    EXPECT_NE(Region(view, Twips(g.shpField)), Region(englishView, Twips(g.shpField)));
+    for (const Image* picture : {&g.Image1, &g.Image2, &g.Image3})
+        EXPECT_EQ(Region(view, MirroredTwips(g, Twips(*picture))), Region(englishView, Twips(*picture)));
+    // The panel's labels name their boxes from the right.
+    EXPECT_GT(MirroredTwips(g, Twips(g.lblLivesF)).left(), MirroredTwips(g, Twips(g.lblLives)).right());
+    g.lblLivesF.Caption = "1";
+    game->view()->update();
+    const auto [livesFirst, livesLast] =
+        InkColumns(Region(Grab(game->view()), MirroredTwips(g, Twips(g.lblLivesF))));
+    EXPECT_LT(g.lblLivesF.Width / kTwipsPerPixel - 1 - livesLast, livesFirst) << "the lives' label";
+
+    // Left moves the paddles left on the screen, as the model has them go.
+    game->game().Timer1_Timer();
+    const auto paddleLeftEdge = [&] {
+        const QImage shown = Grab(game->view());
+        const QColor fill = ToQColor(g.shpPaddle[0].FillColor, game->view()->palette());
+        const int y =
+            int((g.shpPaddle[0].Top + g.shpPaddle[0].Height / 2) / kTwipsPerPixel * shown.devicePixelRatio());
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixelColor(x, y) == fill) return x;
+        return -1;
+    };
+    const int before = paddleLeftEdge();
+    ASSERT_GE(before, 0);
+    QTest::keyPress(game, Qt::Key_Left);
+    game->game().Timer1_Timer();
+    QTest::keyRelease(game, Qt::Key_Left);
+    EXPECT_EQ(g.shpPaddle[0].Left, 3360 - 105);
+    EXPECT_EQ(paddleLeftEdge(), before - int(105 / kTwipsPerPixel * view.devicePixelRatio()));
+}
+
+// Right to left, the Latin key names in a text read from the right as the words
+// around them do, and each is still written left to right ("Alt+V", not "V+Alt"):
+// where the neutral signs between them would run them together, a direction mark
+// keeps them apart.
+TEST(RightToLeftTextTest, LatinKeyNamesKeepTheirOrder) {
+    const QRegularExpression keyName(QString::fromUtf8("[\\p{Latin}\\d←→]+(\\+[\\p{Latin}\\d←→]+)*"));
+    for (const QString language : {"ar", "he"}) {
+        QFile file(kTranslationDir + "/crumbleton_" + language + ".ts");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << language.toStdString();
+        QXmlStreamReader xml(&file);
+        int names = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"translation") continue;
+            const QString text = xml.readElementText();
+            if (text == QLatin1String("RTL")) continue;
+            QTextLayout layout(text, QGuiApplication::font());
+            QTextOption option;
+            option.setTextDirection(Qt::RightToLeft);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            const auto centre = [&](qsizetype i) {
+                QRectF glyphs;
+                for (const QGlyphRun& run : layout.glyphRuns(int(i), 1)) glyphs |= run.boundingRect();
+                return glyphs.center().x();
+            };
+            std::optional<qreal> leftOfPrevious;
+            for (auto match = keyName.globalMatch(text); match.hasNext();) {
+                const QRegularExpressionMatch name = match.next();
+                const std::string where =
+                    (language + " \"" + text + "\": \"" + name.captured() + "\"").toStdString();
+                ++names;
+                qreal left = std::numeric_limits<qreal>::max(), right = std::numeric_limits<qreal>::lowest();
+                for (qsizetype i = name.capturedStart(); i < name.capturedEnd(); ++i) {
+                    const qreal x = centre(i);
+                    EXPECT_GT(x, right) << where << " is written left to right";
+                    left = std::min(left, x), right = std::max(right, x);
+                }
+                if (leftOfPrevious) {
+                    EXPECT_LT(right, *leftOfPrevious) << where << " comes after the one before";
+                }
+                leftOfPrevious = left;
+            }
+        }
+        EXPECT_GT(names, 0) << language.toStdString();
     }
 }
 
