@@ -44,9 +44,22 @@ using testing::MessageCloser;
 using testing::Region;
 
 const QString kTranslationDir = CRUMBLETON_UI_TEST_DIR "/../../translations";
+const QString kPackagingDir = CRUMBLETON_UI_TEST_DIR "/../../packaging";
 
-const QStringList kLanguages{"ar", "de", "es",    "fr", "he", "it", "ja",
-                             "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
+// The game's languages as translations/languages.txt lists them, sorted.
+QStringList ListedLanguages() {
+    QFile file(kTranslationDir + "/languages.txt");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList languages;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (!line.isEmpty() && !line.startsWith('#')) languages << line;
+    }
+    languages.sort();
+    return languages;
+}
+
+const QStringList kLanguages = ListedLanguages();
 
 // The player's language for as long as it lives: the game's translator and Qt's.
 class Language {
@@ -132,11 +145,62 @@ TEST(LanguageChoiceTest, TheFirstLanguageOfTheDesktopsListThatTheGameHas) {
     }
 }
 
-TEST(LanguageChoiceTest, TheProgramHasEveryLanguageOfTheTree) {
-    EXPECT_EQ(GameLanguages(), kLanguages);
-    QStringList sources = QDir(kTranslationDir).entryList({"crumbleton_*.ts"}, QDir::Files, QDir::Name);
+// The list of languages, the program's translations and the .ts files name the same
+// languages, and the desktop entry and the AppStream file carry each of them, and no
+// other, in every text they translate.
+TEST(LanguageListTest, EveryPlaceHasEveryListedLanguageAndNoOther) {
+    ASSERT_GE(kLanguages.size(), 12);
+    QStringList built = GameLanguages();
+    built.sort();
+    EXPECT_EQ(built, kLanguages) << "the program";
+    QStringList sources = QDir(kTranslationDir).entryList({"crumbleton_*.ts"}, QDir::Files);
     sources.replaceInStrings(".ts", "").replaceInStrings("crumbleton_", "");
-    EXPECT_EQ(sources, kLanguages);
+    sources.sort();
+    EXPECT_EQ(sources, kLanguages) << "the .ts files";
+
+    // The desktop entry: Key[pt_BR]=..., each translated key in every language.
+    QFile desktop(kPackagingDir + "/org.crumbleton.crumbleton.desktop");
+    ASSERT_TRUE(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::map<QString, QStringList> desktopLanguages;
+    const QRegularExpression localised(R"(^(\w+)\[([^\]]+)\]=(.*)$)");
+    while (!desktop.atEnd()) {
+        const QRegularExpressionMatch key = localised.match(QString::fromUtf8(desktop.readLine()).trimmed());
+        if (!key.hasMatch()) continue;
+        EXPECT_FALSE(key.captured(3).isEmpty()) << key.captured(0).toStdString();
+        desktopLanguages[key.captured(1)] << key.captured(2);
+    }
+    for (const char* key : {"Name", "GenericName", "Comment", "Keywords"}) {
+        QStringList languages = desktopLanguages[key];
+        languages.sort();
+        EXPECT_EQ(languages, kLanguages) << "desktop entry " << key;
+    }
+    EXPECT_EQ(desktopLanguages.size(), 4u);
+
+    // AppStream: each English summary and paragraph followed by its translations,
+    // named the BCP 47 way (pt-BR).
+    QStringList appStreamNames = kLanguages;
+    appStreamNames.replaceInStrings("_", "-");
+    QFile metainfo(kPackagingDir + "/org.crumbleton.crumbleton.metainfo.xml.in");
+    ASSERT_TRUE(metainfo.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&metainfo);
+    std::vector<std::pair<QString, QStringList>> texts;  // each English text's languages
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() != u"summary" && xml.name() != u"p") continue;
+        const QString language = xml.attributes().value("xml:lang").toString();
+        const QString text = xml.readElementText().simplified();
+        EXPECT_FALSE(text.isEmpty()) << xml.name().toString().toStdString() << " " << language.toStdString();
+        if (language.isEmpty())
+            texts.emplace_back(text, QStringList());
+        else if (!texts.empty())
+            texts.back().second << language;
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(texts.size(), 3u) << "the summary and two paragraphs";
+    for (auto& [english, languages] : texts) {
+        languages.sort();
+        EXPECT_EQ(languages, appStreamNames) << "AppStream: " << english.left(40).toStdString();
+    }
 }
 
 // Every entry of every .ts file translated and current: no unfinished, vanished or
