@@ -57,10 +57,11 @@ void UseScriptFacesOf(const QString& language) {
         case QLocale::Chinese:
             script = {{"WenQuanYi Micro Hei", "Noto Sans CJK SC"}, QFontDatabase::SimplifiedChinese};
             break;
-        // Naskh, the hand of Arabic books and screens, cut for interfaces: its lines
-        // are no taller than Latin ones, so the texts keep their boxes.
+        // Arabic in the plain (sans) style of Arabic screens, cut for interfaces: its
+        // lines are no taller than Latin ones need, and its letters stay open at the
+        // option buttons' small size. Naskh, the book style, after it.
         case QLocale::Arabic:
-            script = {{"Noto Naskh Arabic UI", "Noto Sans Arabic UI"}, QFontDatabase::Arabic};
+            script = {{"Noto Sans Arabic UI", "Noto Naskh Arabic UI"}, QFontDatabase::Arabic};
             break;
         default:
             break;
