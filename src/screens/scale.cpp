@@ -25,7 +25,8 @@ Scale Scale::mirroredIn(double boxTwips, double keptLeft, double keptRight) cons
 
 double Scale::placedLeft(double left, double width) const {
     if (!mirrored_) return left;
-    if (left < keptRight_) return left + keptShift_;
+    // A point on the band's right edge is the band's, where its right edge goes.
+    if (left < keptRight_ || (width == 0 && left == keptRight_)) return left + keptShift_;
     return box_ - left - width;
 }
 
