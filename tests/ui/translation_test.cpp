@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -387,6 +388,45 @@ TEST(TranslationFontTest, JapaneseTakesAJapaneseFaceAndLatinKeepsItsOwn) {
         EXPECT_FALSE(face.isEmpty() || face.endsWith(" faces")) << name << ": " << face.toStdString();
         EXPECT_NE(face.toStdString(), chineseKanji[name].toStdString()) << name;
         EXPECT_EQ(FaceDrawing(font, latin).toStdString(), englishLatin[name].toStdString()) << name;
+    }
+}
+
+// Arabic and Hebrew are each drawn in one face that has their script, in every one
+// of the game's fonts and the menus' font; Arabic not in the stand-in the desktop
+// falls back on (DejaVu Sans, whose Arabic is rough), and Latin keeps its face.
+TEST(TranslationFontTest, ArabicAndHebrewTakeFacesOfTheirOwnAndLatinKeepsItsOwn) {
+    struct Case {
+        const char* language;
+        QString text;
+        QFontDatabase::WritingSystem script;
+    };
+    const Case cases[] = {{"ar", QString::fromUtf8("المعززات"), QFontDatabase::Arabic},
+                          {"he", QString::fromUtf8("בונוסים"), QFontDatabase::Hebrew}};
+    const QString latin = "Crumbleton";
+    const auto fonts = [] {
+        return std::vector<std::pair<std::string, QFont>>{
+            {"MS Sans Serif", ToQFont({"MS Sans Serif", 12, true, false})},
+            {"Californian FB", ToQFont({"Californian FB", 18, false, false})},
+            {"Garamond", ToQFont({"Garamond", 12, false, false})},
+            {"application", QGuiApplication::font()}};
+    };
+    std::map<std::string, QString> englishLatin, standIn;
+    for (const auto& [name, font] : fonts()) {
+        englishLatin[name] = FaceDrawing(font, latin);
+        standIn[name] = FaceDrawing(font, cases[0].text);
+    }
+    for (const Case& c : cases) {
+        Language language{QString(c.language)};
+        for (const auto& [name, font] : fonts()) {
+            const std::string where = std::string(c.language) + " " + name;
+            const QString face = FaceDrawing(font, c.text);
+            EXPECT_TRUE(QFontDatabase::writingSystems(face).contains(c.script))
+                << where << ": " << face.toStdString();
+            if (c.script == QFontDatabase::Arabic) {
+                EXPECT_NE(face.toStdString(), standIn[name].toStdString()) << where;
+            }
+            EXPECT_EQ(FaceDrawing(font, latin).toStdString(), englishLatin[name].toStdString()) << where;
+        }
     }
 }
 
