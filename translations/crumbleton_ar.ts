@@ -168,7 +168,7 @@
     <message>
         <source>Left and Right arrows steer both paddles; Space serves the ball.</source>
         <extracomment>What a screen reader says of the playing field: the keys of the game.</extracomment>
-        <translation>سهما اليمين واليسار يحرّكان المضربين معًا، والمسافة ترسل الكرة.</translation>
+        <translation>السهمان الأيمن والأيسر يحرّكان المضربين معًا، والمسافة ترسل الكرة.</translation>
     </message>
     <message>
         <source>Power up caught: %1</source>
