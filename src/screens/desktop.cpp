@@ -35,6 +35,19 @@ void UseScriptFacesOf(const QString& language) {
         case QLocale::Chinese:
             faces = {"WenQuanYi Micro Hei", "Noto Sans CJK SC"};
             break;
+        // Hangul too: the Chinese face has it, in shapes of its own.
+        case QLocale::Korean:
+            faces = {"NanumGothic", "NanumBarunGothic", "Noto Sans CJK KR"};
+            break;
+        // Scripts that the Latin faces lack, named so that no stray face of the desktop
+        // draws them: the UI cuts, whose marks above and below stay within the lines
+        // that the game's Latin faces measure.
+        case QLocale::Hindi:
+            faces = {"Noto Sans Devanagari UI", "Noto Sans Devanagari", "Lohit Devanagari"};
+            break;
+        case QLocale::Thai:
+            faces = {"Noto Sans Thai UI", "Noto Sans Thai", "Loma"};
+            break;
         default:
             break;
     }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -15,12 +16,15 @@
 #include <QRadioButton>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -129,8 +133,9 @@ TEST(LanguageChoiceTest, TheFirstLanguageOfTheDesktopsListThatTheGameHas) {
         {{"de-AT"}, "de"},  // a country the game has no file of
         {{"en-US", "de-DE"}, std::nullopt},
         {{"en"}, std::nullopt},
-        {{"ko-KR", "ja-JP", "fr"}, "ja"},  // a language the game lacks is passed over
-        {{"ko-KR"}, std::nullopt},
+        {{"fi-FI", "ja-JP", "fr"}, "ja"},  // a language the game lacks is passed over
+        {{"fi-FI"}, std::nullopt},
+        {{"ko-KR"}, "ko"},
         {{"pt-BR"}, "pt_BR"},
         {{"zh-CN"}, "zh_CN"},
         {{"zh-Hans-CN"}, "zh_CN"},
@@ -349,29 +354,50 @@ QString FaceDrawing(const QFont& font, const QString& text) {
     return faces.size() == 1 ? *faces.begin() : QString("%1 faces").arg(faces.size());
 }
 
-// Japanese is not drawn with the Chinese face the desktop falls back on for kanji and
-// kana: the game's fonts and the menus' font take a Japanese face for them, while
-// Latin letters keep the face they have in every other language.
-TEST(TranslationFontTest, JapaneseTakesAJapaneseFaceAndLatinKeepsItsOwn) {
-    const QString kanji = QString::fromUtf8("遊び方"), latin = "Crumbleton";
+// Each script the Latin faces lack is drawn in one face made for it: Japanese and
+// Korean not in the Chinese face the desktop falls back on for kanji, kana and
+// Hangul, in every one of the game's fonts and the menus' font, while Latin letters
+// keep the face they have in every other language.
+TEST(TranslationFontTest, EachScriptTakesAFaceOfItsOwnAndLatinKeepsItsOwn) {
+    struct Case {
+        const char* language;
+        QString text;
+        QFontDatabase::WritingSystem script;
+        bool hanShared;  // written with characters that Chinese has too
+    };
+    const Case cases[] = {
+        {"ja", QString::fromUtf8("遊び方"), QFontDatabase::Japanese, true},
+        {"ko", QString::fromUtf8("벽돌깨기"), QFontDatabase::Korean, true},
+        {"hi", QString::fromUtf8("कैसे खेलें"), QFontDatabase::Devanagari, false},
+        {"th", QString::fromUtf8("วิธีเล่น"), QFontDatabase::Thai, false},
+    };
+    const QString latin = "Crumbleton";
     const auto fonts = [] {
         return std::vector<std::pair<std::string, QFont>>{
             {"MS Sans Serif", ToQFont({"MS Sans Serif", 12, true, false})},
             {"Garamond", ToQFont({"Garamond", 12, false, false})},
             {"application", QGuiApplication::font()}};
     };
-    std::map<std::string, QString> englishLatin, chineseKanji;
+    std::map<std::string, QString> englishLatin;
     for (const auto& [name, font] : fonts()) englishLatin[name] = FaceDrawing(font, latin);
-    {
-        Language chinese("zh_CN");
-        for (const auto& [name, font] : fonts()) chineseKanji[name] = FaceDrawing(font, kanji);
-    }
-    Language japanese("ja");
-    for (const auto& [name, font] : fonts()) {
-        const QString face = FaceDrawing(font, kanji);
-        EXPECT_FALSE(face.isEmpty() || face.endsWith(" faces")) << name << ": " << face.toStdString();
-        EXPECT_NE(face.toStdString(), chineseKanji[name].toStdString()) << name;
-        EXPECT_EQ(FaceDrawing(font, latin).toStdString(), englishLatin[name].toStdString()) << name;
+    for (const Case& c : cases) {
+        std::map<std::string, QString> chinese;
+        {
+            Language language("zh_CN");
+            for (const auto& [name, font] : fonts()) chinese[name] = FaceDrawing(font, c.text);
+        }
+        Language language{QString(c.language)};
+        for (const auto& [name, font] : fonts()) {
+            const std::string where = std::string(c.language) + " " + name;
+            const QString face = FaceDrawing(font, c.text);
+            EXPECT_FALSE(face.isEmpty() || face.endsWith(" faces")) << where << ": " << face.toStdString();
+            EXPECT_TRUE(QFontDatabase::writingSystems(face).contains(c.script))
+                << where << ": " << face.toStdString();
+            if (c.hanShared) {
+                EXPECT_NE(face.toStdString(), chinese[name].toStdString()) << where;
+            }
+            EXPECT_EQ(FaceDrawing(font, latin).toStdString(), englishLatin[name].toStdString()) << where;
+        }
     }
 }
 
@@ -441,13 +467,19 @@ private:
 // again as the view painted it but without the clip that keeps it to its label,
 // has every pixel inside that label's box. A text too large for its box would be
 // cut there, out of sight of a test that only looks inside the box.
-void ExpectEveryLineInsideItsBox(GameView* view, const std::string& language) {
+// Each line's size is told to `seen` with the label box it is in.
+void ExpectEveryLineInsideItsBox(
+    GameView* view, const std::string& language,
+    const std::function<void(const QString& box, const QString& text, int pixels)>& seen) {
     const qreal ratio = view->devicePixelRatioF();
     const TextRecording recording(view);
     int lines = 0;
     for (const TextRecording::Line& line : recording.lines()) {
         if (line.text.trimmed().isEmpty()) continue;
         ++lines;
+        const QRect clip = line.clip.toAlignedRect();
+        seen(QString("view %1,%2 %3x%4").arg(clip.x()).arg(clip.y()).arg(clip.width()).arg(clip.height()),
+             line.text, line.font.pixelSize());
         const std::string where = language + " \"" + line.text.toStdString() + "\"";
         ASSERT_FALSE(line.clip.isEmpty()) << where << ": no label box to keep it in";
         QImage alone(view->size() * ratio, QImage::Format_RGB32);
@@ -487,12 +519,32 @@ bool Fits(const QFont& font, const QString& text, const QSize& room, int flags) 
 // In every language, every text fits its control at no less than the legible size:
 // neither cut nor over another control. English is the layout's own: its texts
 // are held to fitting only.
+// With CRUMBLETON_TEXT_SIZES set it prints the smallest text size each language
+// reaches, in logical pixels, beside the size that text's place has in English.
 TEST(TranslationFitTest, EveryTextFitsItsControlLegibly) {
     QStringList languages = kLanguages;
     languages.prepend("en");
+    std::map<QString, int> english;  // each place's text size in English
+    struct Smallest {
+        int pixels = std::numeric_limits<int>::max();
+        QString place, text;
+    };
+    // The smallest size, and the text shrunk the most against its place's English size.
+    std::vector<std::pair<QString, std::pair<Smallest, Smallest>>> table;
     for (const QString& name : languages) {
         std::optional<Language> language;
         if (name != "en") language.emplace(name);
+        Smallest smallest, shrunk;
+        double least = 1;
+        const auto seen = [&](const QString& place, const QString& text, int pixels) {
+            if (name == "en") english.emplace(place, pixels);
+            if (pixels < smallest.pixels) smallest = {pixels, place, text};
+            const auto laidOut = english.find(place);
+            if (laidOut != english.end() && pixels < least * laidOut->second) {
+                least = double(pixels) / laidOut->second;
+                shrunk = {pixels, place, text};
+            }
+        };
         AllWindows all;
         for (QWidget* window : all.windows()) {
             // Each window at its laid-out size on the test's large desktop.
@@ -503,6 +555,7 @@ TEST(TranslationFitTest, EveryTextFitsItsControlLegibly) {
                     continue;
                 const QString text = ShownText(control);
                 if (text.isEmpty()) continue;
+                seen(window->objectName() + "." + control->objectName(), text, control->font().pixelSize());
                 const std::string where = (name + " " + window->objectName() + "." + control->objectName() +
                                            ": \"" + text + "\" in " + control->font().family())
                                               .toStdString();
@@ -517,7 +570,8 @@ TEST(TranslationFitTest, EveryTextFitsItsControlLegibly) {
         // The game screen's painted labels, at the laid-out size, the hidden one shown.
         frmGame& g = all.navigator.gameWindow()->game();
         g.lblTimer.Visible = true;
-        ExpectEveryLineInsideItsBox(all.navigator.gameWindow()->view(), name.toStdString());
+        ExpectEveryLineInsideItsBox(all.navigator.gameWindow()->view(), name.toStdString(), seen);
+        table.emplace_back(name, std::pair(smallest, shrunk));
         // The pause's two lines across the field.
         const Scale laidOut;
         const int field = laidOut.rect(0, 0, g.shpField.Width, 0).width();
@@ -531,6 +585,20 @@ TEST(TranslationFitTest, EveryTextFitsItsControlLegibly) {
                   field)
             << name.toStdString();
     }
+    if (!qEnvironmentVariableIsSet("CRUMBLETON_TEXT_SIZES")) return;
+    // Sizes in logical pixels; a place's English size follows the slash.
+    std::printf("Text sizes at scale %g: the smallest, and the text shrunk the most\n",
+                QGuiApplication::primaryScreen()->devicePixelRatio());
+    const auto row = [&](const Smallest& s) {
+        const auto laidOut = english.find(s.place);
+        return QString("%1/%2 px \"%3\" (%4)")
+            .arg(s.pixels)
+            .arg(laidOut == english.end() ? QString("?") : QString::number(laidOut->second))
+            .arg(s.text.simplified(), s.place);
+    };
+    for (const auto& [name, sizes] : table)
+        std::printf("%-6s %-60s %s\n", qPrintable(name), qPrintable(row(sizes.first)),
+                    sizes.second.text.isEmpty() ? "none shrunk" : qPrintable(row(sizes.second)));
 }
 
 }  // namespace
