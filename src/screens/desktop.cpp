@@ -35,13 +35,13 @@ void UseScriptFacesOf(const QString& language) {
         case QLocale::Chinese:
             faces = {"WenQuanYi Micro Hei", "Noto Sans CJK SC"};
             break;
-        // Hangul too: the Chinese face has it, in shapes of its own.
+        // Hangul has a script of its own, but the Chinese face has it too: named, the
+        // Korean face draws it whichever CJK face the desktop has first.
         case QLocale::Korean:
             faces = {"NanumGothic", "NanumBarunGothic", "Noto Sans CJK KR"};
             break;
-        // Scripts that the Latin faces lack, named so that no stray face of the desktop
-        // draws them: the UI cuts, whose marks above and below stay within the lines
-        // that the game's Latin faces measure.
+        // The UI cuts, whose marks above and below stay within the lines that the
+        // game's Latin faces measure: the desktop's fallback may take a taller face.
         case QLocale::Hindi:
             faces = {"Noto Sans Devanagari UI", "Noto Sans Devanagari", "Lohit Devanagari"};
             break;

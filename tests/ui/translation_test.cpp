@@ -148,6 +148,9 @@ TEST(LanguageChoiceTest, TheFirstLanguageOfTheDesktopsListThatTheGameHas) {
     }
 }
 
+// A list of languages as a test's message shows it.
+std::string Names(const QStringList& languages) { return languages.join(' ').toStdString(); }
+
 // The list of languages, the program's translations and the .ts files name the same
 // languages, and the desktop entry and the AppStream file carry each of them, and no
 // other, in every text they translate.
@@ -155,11 +158,11 @@ TEST(LanguageListTest, EveryPlaceHasEveryListedLanguageAndNoOther) {
     ASSERT_GE(kLanguages.size(), 12);
     QStringList built = GameLanguages();
     built.sort();
-    EXPECT_EQ(built, kLanguages) << "the program";
+    EXPECT_EQ(Names(built), Names(kLanguages)) << "the program";
     QStringList sources = QDir(kTranslationDir).entryList({"crumbleton_*.ts"}, QDir::Files);
     sources.replaceInStrings(".ts", "").replaceInStrings("crumbleton_", "");
     sources.sort();
-    EXPECT_EQ(sources, kLanguages) << "the .ts files";
+    EXPECT_EQ(Names(sources), Names(kLanguages)) << "the .ts files";
 
     // The desktop entry: Key[pt_BR]=..., each translated key in every language.
     QFile desktop(kPackagingDir + "/org.crumbleton.crumbleton.desktop");
@@ -175,7 +178,7 @@ TEST(LanguageListTest, EveryPlaceHasEveryListedLanguageAndNoOther) {
     for (const char* key : {"Name", "GenericName", "Comment", "Keywords"}) {
         QStringList languages = desktopLanguages[key];
         languages.sort();
-        EXPECT_EQ(languages, kLanguages) << "desktop entry " << key;
+        EXPECT_EQ(Names(languages), Names(kLanguages)) << "desktop entry " << key;
     }
     EXPECT_EQ(desktopLanguages.size(), 4u);
 
@@ -202,7 +205,7 @@ TEST(LanguageListTest, EveryPlaceHasEveryListedLanguageAndNoOther) {
     EXPECT_EQ(texts.size(), 3u) << "the summary and two paragraphs";
     for (auto& [english, languages] : texts) {
         languages.sort();
-        EXPECT_EQ(languages, appStreamNames) << "AppStream: " << english.left(40).toStdString();
+        EXPECT_EQ(Names(languages), Names(appStreamNames)) << "AppStream: " << english.left(40).toStdString();
     }
 }
 
