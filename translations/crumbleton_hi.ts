@@ -236,7 +236,7 @@
     <message>
         <source>Every time the game starts or is reset a power up is randomly chosen and will spawn in the middle of the playing field. Use these power ups to help you destroy the bricks.</source>
         <extracomment>Text above the legend of the power-ups, 249 x 105 px at 12 pt: five lines.</extracomment>
-        <translation>हर बार खेल शुरू होने या फिर से शुरू होने पर एक पावर-अप यूँ ही चुना जाता है, जो मैदान के बीच में आता है। ईंटें तोड़ने में पावर-अप की मदद लें।</translation>
+        <translation>हर बार खेल शुरू होने या फिर से शुरू होने पर एक पावर-अप संयोग से चुना जाता है, जो मैदान के बीच में आता है। ईंटें तोड़ने में पावर-अप की मदद लें।</translation>
     </message>
     <message>
         <source>You lose lives when the ball goes out of bounds, which is below the bottom paddle or above the top paddle. </source>

@@ -138,7 +138,7 @@
     <message>
         <source> Extra Life</source>
         <extracomment>Legend, beside a compact disc, 81 x 25 px, 12 pt bold: the power-up that gives one more life. The leading blank is the original&apos;s; a translation needs none.</extracomment>
-        <translation>생명 +1</translation>
+        <translation>생명 추가</translation>
     </message>
     <message>
         <source>Large Paddle</source>
@@ -251,7 +251,7 @@
     <message>
         <source> Extra Life</source>
         <extracomment>Legend, beside a compact disc, 81 x 25 px, 12 pt bold: the power-up that gives one more life. The leading blank is the original&apos;s; a translation needs none.</extracomment>
-        <translation>생명 +1</translation>
+        <translation>생명 추가</translation>
     </message>
     <message>
         <source>Large Paddle</source>

@@ -241,7 +241,7 @@
     <message>
         <source>You lose lives when the ball goes out of bounds, which is below the bottom paddle or above the top paddle. </source>
         <extracomment>Text above a picture of the ball leaving the field, 249 x 65 px at 12 pt: three lines. The trailing blank is the original&apos;s; a translation needs none.</extracomment>
-        <translation>คุณจะเสียหนึ่งชีวิต เมื่อลูกบอลออกนอกสนาม คือต่ำกว่าแป้นล่าง หรือสูงกว่าแป้นบน</translation>
+        <translation>คุณจะเสียหนึ่งชีวิต เมื่อลูกบอลออกนอกสนาม ทางใต้แป้นล่างหรือเหนือแป้นบน</translation>
     </message>
     <message>
         <source>Power Ups</source>
