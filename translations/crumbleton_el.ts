@@ -241,7 +241,7 @@
     <message>
         <source>You lose lives when the ball goes out of bounds, which is below the bottom paddle or above the top paddle. </source>
         <extracomment>Text above a picture of the ball leaving the field, 249 x 65 px at 12 pt: three lines. The trailing blank is the original&apos;s; a translation needs none.</extracomment>
-        <translation>Χάνετε μια ζωή όταν η μπάλα βγει εκτός ορίων, δηλαδή κάτω από την κάτω ρακέτα ή πάνω από την πάνω ρακέτα.</translation>
+        <translation>Χάνετε μια ζωή όταν η μπάλα βγει εκτός ορίων, κάτω από την κάτω ρακέτα ή πάνω από την πάνω.</translation>
     </message>
     <message>
         <source>Power Ups</source>
