@@ -241,7 +241,7 @@
     <message>
         <source>You lose lives when the ball goes out of bounds, which is below the bottom paddle or above the top paddle. </source>
         <extracomment>Text above a picture of the ball leaving the field, 249 x 65 px at 12 pt: three lines. The trailing blank is the original&apos;s; a translation needs none.</extracomment>
-        <translation>Kamu kehilangan nyawa jika bola keluar arena, yaitu ke bawah pemukul bawah atau ke atas pemukul atas.</translation>
+        <translation>Kamu kehilangan nyawa jika bola keluar arena, yaitu di bawah pemukul bawah atau di atas pemukul atas.</translation>
     </message>
     <message>
         <source>Power Ups</source>
@@ -281,7 +281,7 @@
     <message>
         <source>The ball leaving the field past the bottom paddle, an arrow pointing down at it</source>
         <extracomment>What a screen reader says of the picture beside the text on losing lives.</extracomment>
-        <translation>Bola keluar dari arena melewati bawah pemukul bawah, dengan panah yang menunjuk ke bawah ke arahnya</translation>
+        <translation>Bola keluar dari arena di bawah pemukul bawah, dengan panah yang menunjuk ke bawah ke arahnya</translation>
     </message>
     <message>
         <source>A compact disc</source>
@@ -337,7 +337,7 @@
     <message>
         <source>Start Game!</source>
         <extracomment>Button, 169 x 41 px, 13.5 pt bold: opens the game.</extracomment>
-        <translation>Mulai Main</translation>
+        <translation>Mulai Bermain</translation>
     </message>
     <message>
         <source>Instructions</source>

@@ -103,7 +103,7 @@
     <message>
         <source>E&amp;xit</source>
         <extracomment>Menu item: ends the program. The &amp; marks the access key.</extracomment>
-        <translation>ออก(&amp;X)</translation>
+        <translation>ออกจากเกม(&amp;X)</translation>
     </message>
     <message>
         <source>Crumbletons</source>
