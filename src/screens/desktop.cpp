@@ -63,6 +63,20 @@ void UseScriptFacesOf(const QString& language) {
         case QLocale::Arabic:
             script = {{"Noto Sans Arabic UI", "Noto Naskh Arabic UI"}, QFontDatabase::Arabic};
             break;
+        // Hangul has a script of its own, but the Chinese face has it too: named, the
+        // Korean face draws it whichever CJK face the desktop has first.
+        case QLocale::Korean:
+            script = {{"NanumGothic", "NanumBarunGothic", "Noto Sans CJK KR"}, QFontDatabase::Korean};
+            break;
+        // The UI cuts, whose marks above and below stay within the lines that the
+        // game's Latin faces measure: the desktop's fallback may take a taller face.
+        case QLocale::Hindi:
+            script = {{"Noto Sans Devanagari UI", "Noto Sans Devanagari", "Lohit Devanagari"},
+                      QFontDatabase::Devanagari};
+            break;
+        case QLocale::Thai:
+            script = {{"Noto Sans Thai UI", "Noto Sans Thai", "Loma"}, QFontDatabase::Thai};
+            break;
         default:
             break;
     }

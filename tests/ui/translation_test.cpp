@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QStyle>
 #include <QTest>
@@ -24,6 +25,8 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -132,8 +135,9 @@ TEST(LanguageChoiceTest, TheFirstLanguageOfTheDesktopsListThatTheGameHas) {
         {{"de-AT"}, "de"},  // a country the game has no file of
         {{"en-US", "de-DE"}, std::nullopt},
         {{"en"}, std::nullopt},
-        {{"ko-KR", "ja-JP", "fr"}, "ja"},  // a language the game lacks is passed over
-        {{"ko-KR"}, std::nullopt},
+        {{"fi-FI", "ja-JP", "fr"}, "ja"},  // a language the game lacks is passed over
+        {{"fi-FI"}, std::nullopt},
+        {{"ko-KR"}, "ko"},
         {{"pt-BR"}, "pt_BR"},
         {{"zh-CN"}, "zh_CN"},
         {{"zh-Hans-CN"}, "zh_CN"},
@@ -146,6 +150,9 @@ TEST(LanguageChoiceTest, TheFirstLanguageOfTheDesktopsListThatTheGameHas) {
     }
 }
 
+// A list of languages as a test's message shows it.
+std::string Names(const QStringList& languages) { return languages.join(' ').toStdString(); }
+
 // The list of languages, the program's translations and the .ts files name the same
 // languages, and the desktop entry and the AppStream file carry each of them, and no
 // other, in every text they translate.
@@ -153,11 +160,11 @@ TEST(LanguageListTest, EveryPlaceHasEveryListedLanguageAndNoOther) {
     ASSERT_GE(kLanguages.size(), 12);
     QStringList built = GameLanguages();
     built.sort();
-    EXPECT_EQ(built, kLanguages) << "the program";
+    EXPECT_EQ(Names(built), Names(kLanguages)) << "the program";
     QStringList sources = QDir(kTranslationDir).entryList({"crumbleton_*.ts"}, QDir::Files);
     sources.replaceInStrings(".ts", "").replaceInStrings("crumbleton_", "");
     sources.sort();
-    EXPECT_EQ(sources, kLanguages) << "the .ts files";
+    EXPECT_EQ(Names(sources), Names(kLanguages)) << "the .ts files";
 
     // The desktop entry: Key[pt_BR]=..., each translated key in every language.
     QFile desktop(kPackagingDir + "/org.crumbleton.crumbleton.desktop");
@@ -173,7 +180,7 @@ TEST(LanguageListTest, EveryPlaceHasEveryListedLanguageAndNoOther) {
     for (const char* key : {"Name", "GenericName", "Comment", "Keywords"}) {
         QStringList languages = desktopLanguages[key];
         languages.sort();
-        EXPECT_EQ(languages, kLanguages) << "desktop entry " << key;
+        EXPECT_EQ(Names(languages), Names(kLanguages)) << "desktop entry " << key;
     }
     EXPECT_EQ(desktopLanguages.size(), 4u);
 
@@ -200,7 +207,7 @@ TEST(LanguageListTest, EveryPlaceHasEveryListedLanguageAndNoOther) {
     EXPECT_EQ(texts.size(), 3u) << "the summary and two paragraphs";
     for (auto& [english, languages] : texts) {
         languages.sort();
-        EXPECT_EQ(languages, appStreamNames) << "AppStream: " << english.left(40).toStdString();
+        EXPECT_EQ(Names(languages), Names(appStreamNames)) << "AppStream: " << english.left(40).toStdString();
     }
 }
 
@@ -365,43 +372,28 @@ QString FaceDrawing(const QFont& font, const QString& text) {
     return faces.size() == 1 ? *faces.begin() : QString("%1 faces").arg(faces.size());
 }
 
-// Japanese is not drawn with the Chinese face the desktop falls back on for kanji and
-// kana: the game's fonts and the menus' font take a Japanese face for them, while
-// Latin letters keep the face they have in every other language.
-TEST(TranslationFontTest, JapaneseTakesAJapaneseFaceAndLatinKeepsItsOwn) {
-    const QString kanji = QString::fromUtf8("遊び方"), latin = "Crumbleton";
-    const auto fonts = [] {
-        return std::vector<std::pair<std::string, QFont>>{
-            {"MS Sans Serif", ToQFont({"MS Sans Serif", 12, true, false})},
-            {"Garamond", ToQFont({"Garamond", 12, false, false})},
-            {"application", QGuiApplication::font()}};
-    };
-    std::map<std::string, QString> englishLatin, chineseKanji;
-    for (const auto& [name, font] : fonts()) englishLatin[name] = FaceDrawing(font, latin);
-    {
-        Language chinese("zh_CN");
-        for (const auto& [name, font] : fonts()) chineseKanji[name] = FaceDrawing(font, kanji);
-    }
-    Language japanese("ja");
-    for (const auto& [name, font] : fonts()) {
-        const QString face = FaceDrawing(font, kanji);
-        EXPECT_FALSE(face.isEmpty() || face.endsWith(" faces")) << name << ": " << face.toStdString();
-        EXPECT_NE(face.toStdString(), chineseKanji[name].toStdString()) << name;
-        EXPECT_EQ(FaceDrawing(font, latin).toStdString(), englishLatin[name].toStdString()) << name;
-    }
-}
-
-// Arabic and Hebrew are each drawn in one face that has their script, in every one
-// of the game's fonts and the menus' font; Arabic not in the stand-in the desktop
-// falls back on (DejaVu Sans, whose Arabic is rough), and Latin keeps its face.
-TEST(TranslationFontTest, ArabicAndHebrewTakeFacesOfTheirOwnAndLatinKeepsItsOwn) {
+// Each script the Latin faces lack is drawn in one face made for it: Japanese and
+// Korean not in the Chinese face the desktop falls back on for kanji, kana and
+// Hangul, Arabic not in the stand-in the desktop falls back on (DejaVu Sans, whose
+// Arabic is rough), in every one of the game's fonts and the menus' font, while
+// Latin letters keep the face they have in every other language. Hebrew is in the
+// game's own faces.
+TEST(TranslationFontTest, EachScriptTakesAFaceOfItsOwnAndLatinKeepsItsOwn) {
     struct Case {
         const char* language;
         QString text;
         QFontDatabase::WritingSystem script;
+        // The language whose face must not draw it ("en": the desktop's own fallback).
+        const char* notAsIn;
     };
-    const Case cases[] = {{"ar", QString::fromUtf8("المعززات"), QFontDatabase::Arabic},
-                          {"he", QString::fromUtf8("בונוסים"), QFontDatabase::Hebrew}};
+    const Case cases[] = {
+        {"ja", QString::fromUtf8("遊び方"), QFontDatabase::Japanese, "zh_CN"},
+        {"ko", QString::fromUtf8("벽돌깨기"), QFontDatabase::Korean, "zh_CN"},
+        {"hi", QString::fromUtf8("कैसे खेलें"), QFontDatabase::Devanagari, nullptr},
+        {"th", QString::fromUtf8("วิธีเล่น"), QFontDatabase::Thai, nullptr},
+        {"ar", QString::fromUtf8("المعززات"), QFontDatabase::Arabic, "en"},
+        {"he", QString::fromUtf8("בונוסים"), QFontDatabase::Hebrew, nullptr},
+    };
     const QString latin = "Crumbleton";
     const auto fonts = [] {
         return std::vector<std::pair<std::string, QFont>>{
@@ -410,20 +402,24 @@ TEST(TranslationFontTest, ArabicAndHebrewTakeFacesOfTheirOwnAndLatinKeepsItsOwn)
             {"Garamond", ToQFont({"Garamond", 12, false, false})},
             {"application", QGuiApplication::font()}};
     };
-    std::map<std::string, QString> englishLatin, standIn;
-    for (const auto& [name, font] : fonts()) {
-        englishLatin[name] = FaceDrawing(font, latin);
-        standIn[name] = FaceDrawing(font, cases[0].text);
-    }
+    std::map<std::string, QString> englishLatin;
+    for (const auto& [name, font] : fonts()) englishLatin[name] = FaceDrawing(font, latin);
     for (const Case& c : cases) {
+        std::map<std::string, QString> other;
+        if (c.notAsIn) {
+            std::optional<Language> language;
+            if (std::string_view(c.notAsIn) != "en") language.emplace(c.notAsIn);
+            for (const auto& [name, font] : fonts()) other[name] = FaceDrawing(font, c.text);
+        }
         Language language{QString(c.language)};
         for (const auto& [name, font] : fonts()) {
             const std::string where = std::string(c.language) + " " + name;
             const QString face = FaceDrawing(font, c.text);
+            EXPECT_FALSE(face.isEmpty() || face.endsWith(" faces")) << where << ": " << face.toStdString();
             EXPECT_TRUE(QFontDatabase::writingSystems(face).contains(c.script))
                 << where << ": " << face.toStdString();
-            if (c.script == QFontDatabase::Arabic) {
-                EXPECT_NE(face.toStdString(), standIn[name].toStdString()) << where;
+            if (c.notAsIn) {
+                EXPECT_NE(face.toStdString(), other[name].toStdString()) << where << " as in " << c.notAsIn;
             }
             EXPECT_EQ(FaceDrawing(font, latin).toStdString(), englishLatin[name].toStdString()) << where;
         }
@@ -496,13 +492,19 @@ private:
 // again as the view painted it but without the clip that keeps it to its label,
 // has every pixel inside that label's box. A text too large for its box would be
 // cut there, out of sight of a test that only looks inside the box.
-void ExpectEveryLineInsideItsBox(GameView* view, const std::string& language) {
+// Each line's size is told to `seen` with the label box it is in.
+void ExpectEveryLineInsideItsBox(
+    GameView* view, const std::string& language,
+    const std::function<void(const QString& box, const QString& text, int pixels)>& seen) {
     const qreal ratio = view->devicePixelRatioF();
     const TextRecording recording(view);
     int lines = 0;
     for (const TextRecording::Line& line : recording.lines()) {
         if (line.text.trimmed().isEmpty()) continue;
         ++lines;
+        const QRect clip = line.clip.toAlignedRect();
+        seen(QString("view %1,%2 %3x%4").arg(clip.x()).arg(clip.y()).arg(clip.width()).arg(clip.height()),
+             line.text, line.font.pixelSize());
         const std::string where = language + " \"" + line.text.toStdString() + "\"";
         ASSERT_FALSE(line.clip.isEmpty()) << where << ": no label box to keep it in";
         QImage alone(view->size() * ratio, QImage::Format_RGB32);
@@ -542,12 +544,32 @@ bool Fits(const QFont& font, const QString& text, const QSize& room, int flags) 
 // In every language, every text fits its control at no less than the legible size:
 // neither cut nor over another control. English is the layout's own: its texts
 // are held to fitting only.
+// With CRUMBLETON_TEXT_SIZES set it prints the smallest text size each language
+// reaches, in logical pixels, beside the size that text's place has in English.
 TEST(TranslationFitTest, EveryTextFitsItsControlLegibly) {
     QStringList languages = kLanguages;
     languages.prepend("en");
+    std::map<QString, int> english;  // each place's text size in English
+    struct Smallest {
+        int pixels = std::numeric_limits<int>::max();
+        QString place, text;
+    };
+    // The smallest size, and the text shrunk the most against its place's English size.
+    std::vector<std::pair<QString, std::pair<Smallest, Smallest>>> table;
     for (const QString& name : languages) {
         std::optional<Language> language;
         if (name != "en") language.emplace(name);
+        Smallest smallest, shrunk;
+        double least = 1;
+        const auto seen = [&](const QString& place, const QString& text, int pixels) {
+            if (name == "en") english.emplace(place, pixels);
+            if (pixels < smallest.pixels) smallest = {pixels, place, text};
+            const auto laidOut = english.find(place);
+            if (laidOut != english.end() && pixels < least * laidOut->second) {
+                least = double(pixels) / laidOut->second;
+                shrunk = {pixels, place, text};
+            }
+        };
         AllWindows all;
         for (QWidget* window : all.windows()) {
             // Each window at its laid-out size on the test's large desktop.
@@ -558,6 +580,7 @@ TEST(TranslationFitTest, EveryTextFitsItsControlLegibly) {
                     continue;
                 const QString text = ShownText(control);
                 if (text.isEmpty()) continue;
+                seen(window->objectName() + "." + control->objectName(), text, control->font().pixelSize());
                 const std::string where = (name + " " + window->objectName() + "." + control->objectName() +
                                            ": \"" + text + "\" in " + control->font().family())
                                               .toStdString();
@@ -572,7 +595,8 @@ TEST(TranslationFitTest, EveryTextFitsItsControlLegibly) {
         // The game screen's painted labels, at the laid-out size, the hidden one shown.
         frmGame& g = all.navigator.gameWindow()->game();
         g.lblTimer.Visible = true;
-        ExpectEveryLineInsideItsBox(all.navigator.gameWindow()->view(), name.toStdString());
+        ExpectEveryLineInsideItsBox(all.navigator.gameWindow()->view(), name.toStdString(), seen);
+        table.emplace_back(name, std::pair(smallest, shrunk));
         // The pause's two lines across the field.
         const Scale laidOut;
         const int field = laidOut.rect(0, 0, g.shpField.Width, 0).width();
@@ -586,6 +610,20 @@ TEST(TranslationFitTest, EveryTextFitsItsControlLegibly) {
                   field)
             << name.toStdString();
     }
+    if (!qEnvironmentVariableIsSet("CRUMBLETON_TEXT_SIZES")) return;
+    // Sizes in logical pixels; a place's English size follows the slash.
+    std::printf("Text sizes at scale %g: the smallest, and the text shrunk the most\n",
+                QGuiApplication::primaryScreen()->devicePixelRatio());
+    const auto row = [&](const Smallest& s) {
+        const auto laidOut = english.find(s.place);
+        return QString("%1/%2 px \"%3\" (%4)")
+            .arg(s.pixels)
+            .arg(laidOut == english.end() ? QString("?") : QString::number(laidOut->second))
+            .arg(s.text.simplified(), s.place);
+    };
+    for (const auto& [name, sizes] : table)
+        std::printf("%-6s %-60s %s\n", qPrintable(name), qPrintable(row(sizes.first)),
+                    sizes.second.text.isEmpty() ? "none shrunk" : qPrintable(row(sizes.second)));
 }
 
 // Where `box` (twips of the game screen) is drawn right to left: mirrored across
@@ -655,7 +693,8 @@ TEST(PseudoLanguageTest, RightToLeftMirrorsTheWindowsButNotTheFieldOrTheKeys) {
     }
     // Nothing cut where the painted texts moved: each line inside its label's box.
     all.navigator.gameWindow()->game().lblTimer.Visible = true;
-    ExpectEveryLineInsideItsBox(all.navigator.gameWindow()->view(), "right to left");
+    ExpectEveryLineInsideItsBox(all.navigator.gameWindow()->view(), "right to left",
+                                [](const QString&, const QString&, int) {});
     all.navigator.gameWindow()->game().lblTimer.Visible = false;
 
     // Each control of the three laid-out windows in the mirror image of its English
