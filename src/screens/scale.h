@@ -43,7 +43,6 @@ public:
     // and all it holds) keep their order: they move as one, to where mirroring puts
     // the band from `keptLeft` to `keptRight`.
     Scale mirroredIn(double boxTwips, double keptLeft, double keptRight) const;
-    bool mirrored() const { return mirrored_; }
 
     // A widget's geometry inside its parent: each edge rounded from its twips
     // position, so that controls that meet in twips meet in pixels.

@@ -669,7 +669,6 @@ TEST(PseudoLanguageTest, RightToLeftMirrorsTheWindowsButNotTheFieldOrTheKeys) {
         frmGame& g = game->game();
         for (Image* image : {&g.imgLive, &g.imgBananna, &g.imgshield}) image->Visible = false;
         g.lblMessage.Visible = false;
-        game->view()->update();
         return Grab(game->view());
     };
     {
@@ -714,7 +713,8 @@ TEST(PseudoLanguageTest, RightToLeftMirrorsTheWindowsButNotTheFieldOrTheKeys) {
 
     // Their pictures, the arrow keys among them, are not mirrored.
     for (const auto& [name, picture] : englishPictures)
-        EXPECT_EQ(Grab(testing::Control<QWidget>(all.navigator.instructionsWindow(), name.toUtf8())), picture)
+        EXPECT_TRUE(Grab(testing::Control<QWidget>(all.navigator.instructionsWindow(), name.toUtf8())) ==
+                    picture)
             << name.toStdString();
 
     // A text shorter than its label stands at the label's right.
@@ -728,14 +728,16 @@ TEST(PseudoLanguageTest, RightToLeftMirrorsTheWindowsButNotTheFieldOrTheKeys) {
     GameWindow* game = all.navigator.gameWindow();
     frmGame& g = game->game();
     const QImage view = hideWhatDiffers(game);
-    EXPECT_EQ(Region(view, MirroredTwips(g, Twips(g.shpField))), Region(englishView, Twips(g.shpField)));
-    EXPECT_NE(Region(view, Twips(g.shpField)), Region(englishView, Twips(g.shpField)));
+    EXPECT_TRUE(Region(view, MirroredTwips(g, Twips(g.shpField))) == Region(englishView, Twips(g.shpField)))
+        << "the field as in English, where mirroring puts it";
+    EXPECT_FALSE(Region(view, Twips(g.shpField)) == Region(englishView, Twips(g.shpField)))
+        << "the field still at its English place";
     for (const Image* picture : {&g.Image1, &g.Image2, &g.Image3})
-        EXPECT_EQ(Region(view, MirroredTwips(g, Twips(*picture))), Region(englishView, Twips(*picture)));
+        EXPECT_TRUE(Region(view, MirroredTwips(g, Twips(*picture))) == Region(englishView, Twips(*picture)))
+            << "a legend's picture at " << picture->Top;
     // The panel's labels name their boxes from the right.
     EXPECT_GT(MirroredTwips(g, Twips(g.lblLivesF)).left(), MirroredTwips(g, Twips(g.lblLives)).right());
     g.lblLivesF.Caption = "1";
-    game->view()->update();
     const auto [livesFirst, livesLast] =
         InkColumns(Region(Grab(game->view()), MirroredTwips(g, Twips(g.lblLivesF))));
     EXPECT_LT(g.lblLivesF.Width / kTwipsPerPixel - 1 - livesLast, livesFirst) << "the lives' label";
