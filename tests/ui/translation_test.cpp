@@ -488,6 +488,24 @@ private:
     mutable Engine engine_;
 };
 
+// The game screen's label whose box `clip` is, named by its twips: the same in
+// either direction, though right to left the box lies elsewhere.
+QString LabelPlace(GameView* view, const QRectF& clip) {
+    const frmGame& g = static_cast<GameWindow*>(view->window())->game();
+    const Scale scale = view->sceneScale();
+    const QTransform device = DeviceTransform(view);
+    for (const ControlRef& control : g.StackingOrder()) {
+        const auto* label = std::get_if<const Label*>(&control);
+        if (label && scale.snapped(**label, device).toAlignedRect() == clip.toAlignedRect())
+            return QString("view %1,%2 %3x%4")
+                .arg((*label)->Left)
+                .arg((*label)->Top)
+                .arg((*label)->Width)
+                .arg((*label)->Height);
+    }
+    return QString("view box %1,%2").arg(clip.x()).arg(clip.y());
+}
+
 // The game screen's painted labels fit their boxes: each line of text, painted
 // again as the view painted it but without the clip that keeps it to its label,
 // has every pixel inside that label's box. A text too large for its box would be
@@ -502,9 +520,7 @@ void ExpectEveryLineInsideItsBox(
     for (const TextRecording::Line& line : recording.lines()) {
         if (line.text.trimmed().isEmpty()) continue;
         ++lines;
-        const QRect clip = line.clip.toAlignedRect();
-        seen(QString("view %1,%2 %3x%4").arg(clip.x()).arg(clip.y()).arg(clip.width()).arg(clip.height()),
-             line.text, line.font.pixelSize());
+        seen(LabelPlace(view, line.clip), line.text, line.font.pixelSize());
         const std::string where = language + " \"" + line.text.toStdString() + "\"";
         ASSERT_FALSE(line.clip.isEmpty()) << where << ": no label box to keep it in";
         QImage alone(view->size() * ratio, QImage::Format_RGB32);
