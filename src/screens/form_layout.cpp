@@ -189,12 +189,19 @@ double FormLayout::freeRight(const Control& control) const {
     for (const Control& c : controls_)
         if (c.widget && c.widget->parentWidget() == parent) inset = std::min(inset, c.twips.left());
     double right = (frame != controls_.end() ? frame->twips.width() : client_.width()) - inset;
-    // And up to the next control beside it.
+    // And short of the next control beside it, by the room a mark keeps from its
+    // own text: a text that ran up to the next mark would read on into it.
+    const QWidget* widget = control.widget;
+    const int spacing = widget->style()->pixelMetric(qobject_cast<const QCheckBox*>(widget)
+                                                         ? QStyle::PM_CheckBoxLabelSpacing
+                                                         : QStyle::PM_RadioButtonLabelSpacing,
+                                                     nullptr, widget);
+    const double gap = spacing * kTwipsPerPixel / scale_.factor();
     for (const Control& c : controls_) {
         if (&c == &control || !c.widget || c.widget->parentWidget() != parent) continue;
         const QRectF& other = c.twips;
         if (other.left() > mine.left() && other.top() < mine.bottom() && other.bottom() > mine.top())
-            right = std::min(right, other.left());
+            right = std::min(right, other.left() - gap);
     }
     return std::max(right, mine.right());
 }

@@ -105,8 +105,8 @@ private:
     void place(const Control& control) const;
     // Places `control`, and again those beside it that may have grown into its place.
     void placeBeside(const Control& control) const;
-    // How far right, twips, `control` may grow in its parent: up to the next control
-    // beside it or, with none, to its frame's edge.
+    // How far right, twips, `control` may grow in its parent: nearly up to the next
+    // control beside it or, with none, to its frame's edge.
     double freeRight(const Control& control) const;
     // The scale `widget` is placed at: right to left, mirrored across its parent.
     Scale placing(const QWidget& widget) const;

@@ -74,8 +74,10 @@ TEST_F(OptionGrowthTest, GrowsIntoFreeRoomUpToTheNextControlOrTheFrameEdge) {
     EXPECT_LT(narrower.right(), next->geometry().left());
     EXPECT_EQ(narrower.topLeft(), Scale().rect(240, 1080, 1095, 255).topLeft());
 
-    // Up to the next control and no further; then the text shrinks.
-    EXPECT_EQ(crowded->geometry().right() + 1, crowding->geometry().left());
+    // Up to the next control, its text kept as far from that control's mark as a
+    // mark keeps from its own text, and no further; then the text shrinks.
+    EXPECT_EQ(crowding->geometry().left() - (crowded->geometry().right() + 1),
+              crowded->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, crowded));
     EXPECT_LT(crowded->font().pixelSize(), fullSize);
     EXPECT_EQ(edge->geometry().right() + 1, Scale().rect(0, 0, 4560, 0).width());
     EXPECT_LT(edge->font().pixelSize(), fullSize);
