@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Orange</source>
-        <translation>Narancs</translation>
+        <translation>Narancssárga</translation>
     </message>
     <message>
         <source>Grey</source>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Orange</source>
-        <translation>Oranżowy</translation>
+        <translation>Pomarańczowy</translation>
     </message>
     <message>
         <source>Grey</source>

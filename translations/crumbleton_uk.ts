@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Orange</source>
-        <translation>Оранжевий</translation>
+        <translation>Помаранчевий</translation>
     </message>
     <message>
         <source>Grey</source>
