@@ -7,10 +7,12 @@
 # Every wait waits on the log or on a window; the time-outs only stop a check that
 # has already failed.
 #
-# usage: play_with_orca.sh PROGRAM
+# usage: play_with_orca.sh PROGRAM ORCA AT_SPI_BUS_LAUNCHER
 # CRUMBLETON_ORCA_KEEP=DIR keeps the log and the transcript in DIR.
 set -euo pipefail
 program=$1
+orca=$2
+bus_launcher=$3
 here=$(cd "$(dirname "$0")" && pwd)
 guard_s=${CRUMBLETON_ORCA_GUARD_S:-300}
 
@@ -73,15 +75,18 @@ export DISPLAY=:$(head -n 1 "$run/display")
 # A session bus of its own; the accessibility bus and its registry start on it.
 bus_pid=$(dbus-daemon --session --fork --print-address=4 --print-pid=5 4>"$run/bus" 5>&1)
 export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$run/bus")
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$run/atspi.log" 2>&1 &
+"$bus_launcher" --launch-immediately >"$run/atspi.log" 2>&1 &
 pids+=($!)
 openbox >"$run/openbox.log" 2>&1 &
 pids+=($!)
 
-# Orca, with no speech synthesiser: its log has every utterance all the same.
+# Orca, with no speech synthesiser: its log has every utterance all the same. Its
+# own launcher names the Python that has Orca's modules.
+python=$(sed -n '1s/^#! *//p' "$orca")
+[[ -x ${python%% *} ]] || fail "$orca names no interpreter on its first line"
 log=$run/orca.log
 : >"$log"
-/usr/bin/python3 "$here/run_orca.py" "$log" >"$run/orca-out.log" 2>&1 &
+"$python" "$here/run_orca.py" "$log" >"$run/orca-out.log" 2>&1 &
 pids+=($!)
 
 # What Orca said, one utterance a line.
