@@ -306,7 +306,7 @@ void FieldAccessibility::read(bool paused, bool announce) {
     QStringList status{lives_->text, points_->text};
     if (powerUpShown) status << powerUpText;
     if (counting) status << countdown_->text;
-    status_->rect = view_->rect();
+    status_->rect = notice_->rect = view_->rect();
     set(*status_, status.join(QStringLiteral(", ")), true, announce);
 }
 

@@ -135,14 +135,16 @@ xdotool key p
 hear "Paused"
 xdotool key p
 hear "Playing"
-xdotool key b
-hear "Brick strength marks on"
-xdotool key b
-hear "Brick strength marks off"
+# The window manager may still be activating the window again after full screen
+# when the marks' key comes; a menu would close on that, a key does not.
 xdotool key F11
 hear "Full screen on"
 xdotool key F11
 hear "Full screen off"
+xdotool key b
+hear "Brick strength marks on"
+xdotool key b
+hear "Brick strength marks off"
 # The View menu's entries switch things on and off: each says whether it is on.
 xdotool key alt+v
 hear "Pause check box"
@@ -169,10 +171,10 @@ expected=(
     "notification Ball lost, lives: 2. Press SPACE To Start."
     "notification Paused. P, Pause or Space to play on."
     "notification Playing."
-    "notification Brick strength marks on."
-    "notification Brick strength marks off."
     "notification Full screen on."
     "notification Full screen off."
+    "notification Brick strength marks on."
+    "notification Brick strength marks off."
     "Pause check box not checked."
     "Full Screen check box not checked."
     "View."
