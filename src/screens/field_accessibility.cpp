@@ -323,10 +323,9 @@ QStringList FieldAccessibility::news(const WindowState& window, std::span<const 
     for (const TickEvent& event : events) {
         switch (event.kind) {
             case EventKind::BallLost:
+                if (over) break;
                 //: A screen reader's words when a ball is lost (%1: the lives left).
-                if (!over)
-                    told
-                        << QCoreApplication::translate("GameWindow", "Ball lost, lives: %1").arg(event.value);
+                told << QCoreApplication::translate("GameWindow", "Ball lost, lives: %1").arg(event.value);
                 break;
             case EventKind::PowerUpReleased:
                 told << QCoreApplication::translate("GameWindow", "Power up falling: %1")
@@ -369,20 +368,18 @@ QStringList FieldAccessibility::news(const WindowState& window, std::span<const 
     if (window.paused && !window_.paused) told << paused_->text + QStringLiteral(". ") + paused_->description;
     //: A screen reader's words when the pause ends.
     if (!window.paused && window_.paused) told << QCoreApplication::translate("GameWindow", "Playing");
-    if (window.fullScreen != window_.fullScreen) {
-        told << (window.fullScreen
-                     //: A screen reader's words when the window comes to fill the screen.
-                     ? QCoreApplication::translate("GameWindow", "Full screen on")
-                     //: A screen reader's words when the window no longer fills the screen.
-                     : QCoreApplication::translate("GameWindow", "Full screen off"));
-    }
-    if (window.brickMarks != window_.brickMarks) {
-        told << (window.brickMarks
-                     //: A screen reader's words when the marks on the bricks are switched on.
-                     ? QCoreApplication::translate("GameWindow", "Brick strength marks on")
-                     //: A screen reader's words when the marks on the bricks are switched off.
-                     : QCoreApplication::translate("GameWindow", "Brick strength marks off"));
-    }
+    if (window.fullScreen && !window_.fullScreen)
+        //: A screen reader's words when the game window comes to fill the screen.
+        told << QCoreApplication::translate("GameWindow", "Full screen on");
+    if (!window.fullScreen && window_.fullScreen)
+        //: A screen reader's words when the game window no longer fills the screen.
+        told << QCoreApplication::translate("GameWindow", "Full screen off");
+    if (window.brickMarks && !window_.brickMarks)
+        //: A screen reader's words when the marks on the bricks are switched on.
+        told << QCoreApplication::translate("GameWindow", "Brick strength marks on");
+    if (!window.brickMarks && window_.brickMarks)
+        //: A screen reader's words when the marks on the bricks are switched off.
+        told << QCoreApplication::translate("GameWindow", "Brick strength marks off");
     window_ = window;
     return told;
 }
