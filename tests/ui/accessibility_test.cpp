@@ -279,13 +279,14 @@ TEST_F(FieldAccessibilityTest, TheFieldHasTheFocusAndShowsWhatThePlayerFollows) 
 TEST_F(FieldAccessibilityTest, WhatHappensInPlayIsToldOnce) {
     struct Case {
         const char* name;
+        std::string points;  // before the case
         std::function<void(frmGame&)> setUp;
         std::function<bool(frmGame&)> done;
         std::function<std::vector<QString>(frmGame&)> told;
     };
     frmGame& g = game();
     const Case cases[] = {
-        {"a ball lost at the bottom edge, the start message shown again",
+        {"a ball lost at the bottom edge, the start message shown again", "0",
          [](frmGame& g) {
              g.lblMessage.Visible = false;
              g.shpBall.Left = 1000, g.shpBall.Top = 9600;
@@ -293,22 +294,21 @@ TEST_F(FieldAccessibilityTest, WhatHappensInPlayIsToldOnce) {
          },
          [](frmGame& g) { return g.lblLives.Caption == "2"; },
          [](frmGame&) { return std::vector<QString>{"Ball lost, lives: 2. Press SPACE To Start"}; }},
-        {"a strike that scores no thousand",
+        {"a strike that scores no thousand", "0",
          [](frmGame& g) {
              g.shpBall.Left = 500, g.shpBall.Top = 6480 + 255 + 10;
              g.BallSpeedX = 50, g.BallSpeedY = -50;
          },
          [](frmGame& g) { return g.lblPoints.Caption == "100"; },
          [](frmGame&) { return std::vector<QString>{}; }},
-        {"a strike that makes the points 1000",
+        {"a strike that makes the points 1000", "900",
          [](frmGame& g) {
-             g.lblPoints.Caption = "900";
              g.shpBall.Left = 500, g.shpBall.Top = 6480 + 255 + 10;
              g.BallSpeedX = 50, g.BallSpeedY = -50;
          },
          [](frmGame& g) { return g.lblPoints.Caption == "1000"; },
          [](frmGame&) { return std::vector<QString>{"Points: 1000"}; }},
-        {"the released power-up caught by the bottom paddle",
+        {"the released power-up caught by the bottom paddle", "0",
          [](frmGame& g) {
              g.Brick[kBlackBrick].Visible = false;
              Image& p = PowerUp(g);
@@ -327,7 +327,7 @@ TEST_F(FieldAccessibilityTest, WhatHappensInPlayIsToldOnce) {
                                                         : "";
              return std::vector<QString>{"Power up caught: " + LegendName(g, p) + also};
          }},
-        {"the large paddle's countdown running out",
+        {"the large paddle's countdown running out", "0",
          [](frmGame& g) {
              g.shpPaddle[0].Width = g.shpPaddle[1].Width = kLargePaddleWidth;
              g.lblTimer.Visible = g.lblTime.Visible = true;
@@ -335,11 +335,30 @@ TEST_F(FieldAccessibilityTest, WhatHappensInPlayIsToldOnce) {
          },
          [](frmGame& g) { return g.lblTime.Caption == "0"; },
          [](frmGame&) { return std::vector<QString>{"Power up over: Large Paddle"}; }},
+        {"the strike on the last brick, which makes the points 6900 and begins the win", "6800",
+         [](frmGame& g) {
+             // One brick of one strike left, of the lowest row, the ball under its middle.
+             Shape* last = &g.Brick[0];
+             for (Shape& brick : g.Brick) {
+                 if (brick.Top > last->Top) last = &brick;
+                 brick.Visible = false;
+             }
+             last->Visible = true;
+             last->FillColor = kOrange;
+             g.shpBall.Left = last->Left + last->Width / 2 - g.shpBall.Width / 2;
+             g.shpBall.Top = last->Top + last->Height + 10;
+             g.BallSpeedX = 0, g.BallSpeedY = -50;
+         },
+         [](frmGame& g) { return g.lblPoints.Caption == "6900"; },
+         [](frmGame&) { return std::vector<QString>{"Last brick cleared"}; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // A fresh game, which leaves a win under way too.
         testing::ChooseMenuItem(window, "&Reset");
-        // The countdown shown by hand is told as it appears, before the case starts.
+        // Points and a countdown given by hand are told as they appear, before the case starts.
+        g.lblPoints.Caption = c.points;
+        if (c.points != "0") TickUntil([] { return true; }, 1);
         c.setUp(g);
         if (g.lblTime.Visible) TickUntil([] { return true; }, 1);
         TickUntil([&] { return c.done(g); }, 5);
