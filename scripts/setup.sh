@@ -57,9 +57,12 @@ packages=(
     # for the game's fonts
     qt6-qpa-plugins qt6-wayland libqt6svg6
     fonts-dejavu-core fonts-liberation2 fonts-ebgaramond fonts-linuxlibertine
-    # Qt's own texts in the player's language, and a font with the Chinese and
-    # Japanese characters
-    qt6-translations-l10n fonts-wqy-microhei fonts-vlgothic
+    # Qt's own texts in the player's language, the fonts of the scripts that the
+    # Latin faces lack (Chinese, Japanese, Korean, Devanagari, Thai and Arabic;
+    # Hebrew is in Liberation and Libertine), and the dictionary that Qt loads to
+    # break Thai, written without spaces, into lines
+    qt6-translations-l10n fonts-wqy-microhei fonts-vlgothic fonts-nanum fonts-noto-ui-core
+    libthai0
     "$@"
 )
 
