@@ -8,6 +8,8 @@
 // ignore changes of text that has no focus: each handler call that changes
 // something the player must hear shows the notification once, with one sentence
 // for each change; nothing is shown where nothing changed.
+// The same accessibility factory presents a window menu's entries that switch
+// something on or off as check boxes with their state.
 
 #include <QAccessible>
 #include <QObject>
