@@ -51,6 +51,8 @@ export XDG_RUNTIME_DIR=$run/runtime
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/orca" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 0700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY SESSION_MANAGER
+# The words below are the English ones, Orca's and the program's.
+export LANGUAGE=en LANG=C.UTF-8 LC_ALL=C.UTF-8
 export QT_QPA_PLATFORM=xcb
 # Orca says what it heard of the program only: no echo of the keys the test types.
 cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<'JSON'
@@ -119,7 +121,7 @@ for ((i = 0; i < guard_s * 10; i++)); do
 done
 grep -q "$ready" "$log" || fail "Orca did not start up"
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" >"$run/program.log" 2>&1 &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$run/program.log" 2>&1 &
 pids+=($!)
 hear "Start Game! push button"
 xdotool search --sync --onlyvisible --name '^Crumbletons!$' >/dev/null
