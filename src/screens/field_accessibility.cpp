@@ -38,7 +38,8 @@ public:
     // A thing off view has no words, rather than being hidden: this toolkit tells a
     // screen reader when an object starts showing but never that it is visible
     // again, and the screen reader's review leaves out what it still thinks hidden.
-    // Only the notification hides, as it is never to be reviewed.
+    // The notification is always hidden: it is spoken as it shows, and what it said
+    // is not to stay in the review, where it would soon be out of date.
     QString text(QAccessible::Text t) const override {
         const bool said = item()->shown || item()->role == QAccessible::Notification;
         if (t == QAccessible::Name) return said ? item()->text : QString();
@@ -53,7 +54,7 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s;
         const auto* view = static_cast<const QWidget*>(item()->parent());
-        s.invisible = !view->isVisible() || (item()->role == QAccessible::Notification && !item()->shown);
+        s.invisible = !view->isVisible() || item()->role == QAccessible::Notification;
         s.readOnly = true;
         return s;
     }
@@ -388,7 +389,6 @@ void FieldAccessibility::tell(const QStringList& sentences) {
     // Hidden, the game has nobody to tell; what it would say is still current once shown.
     if (sentences.isEmpty() || !view_->isVisible()) return;
     notice_->text = sentences.join(QStringLiteral(". "));
-    notice_->shown = true;
     raise(QAccessibleEvent(notice_, QAccessible::NameChanged));
     raise(QAccessibleEvent(notice_, QAccessible::ObjectShow));
 }
