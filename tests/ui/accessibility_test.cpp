@@ -249,6 +249,9 @@ TEST_F(FieldAccessibilityTest, TheFieldHasTheFocusAndShowsWhatThePlayerFollows) 
                                        : name == "notice" ? QAccessible::Notification
                                                           : QAccessible::StaticText;
         EXPECT_EQ(item->role(), role) << name;
+        // A screen reader's review finds all but the notification, whose words would
+        // stay there out of date.
+        EXPECT_EQ(item->state().invisible, name == "notice") << name;
         // Read-only text offers nothing to do with it.
         EXPECT_EQ(item->actionInterface(), nullptr) << name;
         EXPECT_EQ(item->valueInterface(), nullptr) << name;
