@@ -182,10 +182,10 @@ void GameWindow::setBrickMarks(bool on) {
 
 void GameWindow::showGame() {
     view_->refresh();
-    showState();
+    showState(game_.Events().Events());
 }
 
-void GameWindow::showState() {
+void GameWindow::showState(std::span<const TickEvent> events) {
     for (const auto& [entry, action] : commandActions_) {
         const bool on = (this->*entry->isOn)();
         action->setChecked(on);
@@ -193,7 +193,7 @@ void GameWindow::showState() {
         if (QList<QKeySequence> keys = Shortcuts(*entry, on); keys != action->shortcuts())
             action->setShortcuts(keys);
     }
-    if (accessibility_) accessibility_->update(paused_);
+    if (accessibility_) accessibility_->update({paused_, fullScreen(), brickMarks_}, events);
 }
 
 void GameWindow::stopTicking() {
