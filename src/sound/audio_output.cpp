@@ -16,15 +16,34 @@ constexpr Uint16 kDeviceFrames = 256;
 // Silent callbacks before the device is closed: the last sound has been played out.
 constexpr int kSilentCallbacksBeforeClose = 8;
 
+// SDL's audio is one for the whole program; each output (a test may make several
+// in turn, or at once) takes it under this lock, and the last one lets it go.
+std::mutex sdlLock;
+int sdlUsers = 0;
+bool sdlServer = false;
+
 // The desktop's sound servers only: PulseAudio (PipeWire serves its protocol too),
 // then PipeWire's own. Where neither answers the game is silent, and quiet: no
 // fallback to a bare sound card whose library reports on standard error.
-bool InitSoundServer() {
+bool TakeSoundServer() {
+    std::lock_guard guard(sdlLock);
+    if (sdlUsers++ > 0) return sdlServer;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(0) != 0) return false;
-    for (const char* driver : {"pulseaudio", "pipewire"})
-        if (SDL_AudioInit(driver) == 0) return true;
-    return false;
+    sdlServer = false;
+    if (SDL_Init(0) == 0)
+        for (const char* driver : {"pulseaudio", "pipewire"})
+            if (SDL_AudioInit(driver) == 0) {
+                sdlServer = true;
+                break;
+            }
+    return sdlServer;
+}
+
+void LetGoOfSoundServer() {
+    std::lock_guard guard(sdlLock);
+    if (--sdlUsers > 0) return;
+    if (sdlServer) SDL_AudioQuit();
+    sdlServer = false;
 }
 
 }  // namespace
@@ -81,7 +100,7 @@ void AudioOutput::Fill(void* self, std::uint8_t* stream, int bytes) {
 
 void AudioOutput::run() {
     // The server is asked here, not on the GUI thread: the first paint never waits.
-    const bool server = InitSoundServer();
+    const bool server = TakeSoundServer();
     open_ = server;
     SDL_AudioDeviceID device = 0;
     std::unique_lock lock(lock_);
@@ -91,7 +110,10 @@ void AudioOutput::run() {
         if (ending_) break;
         if (device != 0 && drained_) {
             lock.unlock();
-            SDL_CloseAudioDevice(device);
+            {
+                std::lock_guard guard(sdlLock);
+                SDL_CloseAudioDevice(device);
+            }
             lock.lock();
             device = 0;
             drained_ = false;
@@ -113,7 +135,11 @@ void AudioOutput::run() {
         wanted.samples = kDeviceFrames;
         wanted.callback = &AudioOutput::Fill;
         wanted.userdata = this;
-        const SDL_AudioDeviceID opened = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        SDL_AudioDeviceID opened = 0;
+        {
+            std::lock_guard guard(sdlLock);
+            opened = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        }
         lock.lock();
         silentCallbacks_ = 0;
         drained_ = false;
@@ -128,8 +154,11 @@ void AudioOutput::run() {
         SDL_PauseAudioDevice(device, 0);
     }
     lock.unlock();
-    if (device != 0) SDL_CloseAudioDevice(device);
-    if (server) SDL_AudioQuit();
+    if (device != 0) {
+        std::lock_guard guard(sdlLock);
+        SDL_CloseAudioDevice(device);
+    }
+    LetGoOfSoundServer();
 }
 
 }  // namespace crumbleton::sound
