@@ -99,11 +99,16 @@ void AudioOutput::Fill(void* self, std::uint8_t* stream, int bytes) {
 }
 
 void AudioOutput::run() {
-    // The server is asked here, not on the GUI thread: the first paint never waits.
-    const bool server = TakeSoundServer();
-    open_ = server;
     SDL_AudioDeviceID device = 0;
     std::unique_lock lock(lock_);
+    // The server is asked when the first sound comes, on this thread: loading its
+    // client library beside the window's first paint would hold the paint up.
+    changed_.wait(lock, [&] { return ending_ || wantOpen_; });
+    if (ending_) return;
+    lock.unlock();
+    const bool server = TakeSoundServer();
+    open_ = server;
+    lock.lock();
     while (true) {
         changed_.wait(lock,
                       [&] { return ending_ || (device == 0 && wantOpen_) || (device != 0 && drained_); });

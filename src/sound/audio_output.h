@@ -2,7 +2,7 @@
 // The game's way to the sound device: plays synthesized PCM (mono placed by pan,
 // or stereo) and one continuous cue, mixed on the device's own thread.
 //
-//   AudioOutput audio;                            // never waits: the device opens on a thread of its own
+//   AudioOutput audio;                            // never waits: the server is asked at the first sound
 //   audio.play({pcm, /*pan*/ -0.5f, /*gain*/ 1}); // from any thread; a Pcm at kSampleRate
 //   audio.setCue(std::make_shared<MyCue>());      // mixed under the sounds until setCue(nullptr)
 //
@@ -33,7 +33,8 @@ public:
     // The cue mixed under every sound from now on; null for none.
     void setCue(std::shared_ptr<Cue> cue);
 
-    // A sound server answered: sound can be heard. False while it is asked and where there is none.
+    // A sound server answered: sound can be heard. False until the first sound
+    // asks for one, and where there is none.
     bool open() const { return open_.load(); }
     // Frames the device has taken since the program started.
     std::uint64_t framesWritten() const { return framesWritten_.load(); }
