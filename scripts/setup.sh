@@ -52,15 +52,21 @@ packages=(
     weston libweston-10-dev
     # the start-up checks on a real X server: its DPI resource and a memory limit
     xvfb x11-utils
+    # the screen reader check: Orca on its own session bus and accessibility bus
+    # (the registry), a window manager, and keys typed on the X server
+    orca at-spi2-core dbus-daemon openbox xdotool
     # Qt's run-time plugins (X11 and Wayland) and the open fonts that stand in
     # for the game's fonts
     qt6-qpa-plugins qt6-wayland libqt6svg6
     # the sound tests: a private sound server with a null sink, and parec to record it
     pulseaudio pulseaudio-utils
     fonts-dejavu-core fonts-liberation2 fonts-ebgaramond fonts-linuxlibertine
-    # Qt's own texts in the player's language, and a font with the Chinese and
-    # Japanese characters
-    qt6-translations-l10n fonts-wqy-microhei fonts-vlgothic
+    # Qt's own texts in the player's language, the fonts of the scripts that the
+    # Latin faces lack (Chinese, Japanese, Korean, Devanagari, Thai and Arabic;
+    # Hebrew is in Liberation and Libertine), and the dictionary that Qt loads to
+    # break Thai, written without spaces, into lines
+    qt6-translations-l10n fonts-wqy-microhei fonts-vlgothic fonts-nanum fonts-noto-ui-core
+    libthai0
     "$@"
 )
 

@@ -204,10 +204,10 @@ void GameWindow::showGame() {
     hearEvents();
     heard_ = 0;
     view_->refresh();
-    showState();
+    showState(game_.Events().Events());
 }
 
-void GameWindow::showState() {
+void GameWindow::showState(std::span<const TickEvent> events) {
     for (const auto& [entry, action] : commandActions_) {
         const bool on = (this->*entry->isOn)();
         action->setChecked(on);
@@ -215,7 +215,7 @@ void GameWindow::showState() {
         if (QList<QKeySequence> keys = Shortcuts(*entry, on); keys != action->shortcuts())
             action->setShortcuts(keys);
     }
-    if (accessibility_) accessibility_->update(paused_);
+    if (accessibility_) accessibility_->update({paused_, fullScreen(), brickMarks_}, events);
 }
 
 void GameWindow::stopTicking() {
