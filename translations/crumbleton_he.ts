@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <extracomment>The game window&apos;s second menu, after &quot;File&quot;: pause, full screen and the bricks&apos; marks. The &amp; marks the access key (Alt+letter).</extracomment>
+        <extracomment>The game window&apos;s second menu, after &quot;File&quot;: pause, full screen, the bricks&apos; marks and sound. The &amp; marks the access key (Alt+letter).</extracomment>
         <translation>&amp;תצוגה</translation>
     </message>
     <message>
@@ -254,6 +254,11 @@
         <source>Brick strength marks off</source>
         <extracomment>A screen reader&apos;s words when the marks on the bricks are switched off.</extracomment>
         <translation>סימוני חוזק הלבנים כבויים</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <extracomment>&quot;View&quot; menu entry, checkable: the game&apos;s sound effects, on at every start. The &amp; marks the access key.</extracomment>
+        <translation>&amp;צלילים</translation>
     </message>
 </context>
 <context>

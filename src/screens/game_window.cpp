@@ -15,6 +15,8 @@
 #include <malloc.h>
 #endif
 
+#include "audio_output.h"
+#include "effects.h"
 #include "field_accessibility.h"
 #include "form_layout.h"
 #include "game_view.h"
@@ -73,7 +75,11 @@ QList<QKeySequence> Shortcuts(const WindowCommandEntry& entry, bool on) {
 
 }  // namespace
 
-GameWindow::GameWindow(Toolkit& toolkit, QWidget* parent) : QMainWindow(parent), game_(toolkit) {
+GameWindow::GameWindow(Toolkit& toolkit, QWidget* parent)
+    : QMainWindow(parent),
+      game_(toolkit),
+      audio_(std::make_unique<sound::AudioOutput>()),
+      effects_(std::make_unique<sound::Effects>()) {
     setObjectName("frmGame");
     setWindowTitle(ShownCaption(game_.Caption));
     //: What a screen reader calls the game's window (the title stays the game's name).
@@ -94,8 +100,8 @@ GameWindow::GameWindow(Toolkit& toolkit, QWidget* parent) : QMainWindow(parent),
     addItem(game_.mnuFileMenu, &frmGame::mnuFileMenu_Click);
     addItem(game_.mnuFileExit, &frmGame::mnuFileExit_Click);
 
-    //: The game window's second menu, after "File": pause, full screen and the
-    //: bricks' marks. The & marks the access key (Alt+letter).
+    //: The game window's second menu, after "File": pause, full screen, the
+    //: bricks' marks and sound. The & marks the access key (Alt+letter).
     QMenu* view = menuBar()->addMenu(QCoreApplication::translate("GameWindow", "&View"));
     for (const WindowCommandEntry& entry : WindowCommands()) {
         QAction* action = view->addAction(QCoreApplication::translate("GameWindow", entry.menuEntry));
@@ -180,7 +186,23 @@ void GameWindow::setBrickMarks(bool on) {
     showState();
 }
 
+void GameWindow::setSound(bool on) {
+    sound_ = on;
+    showState();
+}
+
+void GameWindow::hearEvents() {
+    const std::span<const TickEvent> events = game_.Events().Events();
+    if (heard_ >= events.size()) return;
+    if (sound_)
+        for (const sound::Voice& voice : effects_->choose(game_, events.subspan(heard_), heard_ == 0))
+            audio_->play(voice);
+    heard_ = events.size();
+}
+
 void GameWindow::showGame() {
+    hearEvents();
+    heard_ = 0;
     view_->refresh();
     showState(game_.Events().Events());
 }
@@ -202,6 +224,8 @@ void GameWindow::stopTicking() {
 }
 
 void GameWindow::paintNow() {
+    // The box waits for the player: what led to it is heard now.
+    hearEvents();
     view_->repaint();
     // A screen reader too hears what led to the message box before the box itself.
     showState();

@@ -22,6 +22,10 @@ class QScreen;
 namespace crumbleton {
 
 class FieldAccessibility;
+namespace sound {
+class AudioOutput;
+class Effects;
+}  // namespace sound
 class GameView;
 class ScreenFit;
 
@@ -59,6 +63,12 @@ public:
     // and on until switched off or the program ends.
     bool brickMarks() const { return brickMarks_; }
     void setBrickMarks(bool on);
+
+    // The rules' events heard as sounds; on at every start, until switched off.
+    bool sound() const { return sound_; }
+    void setSound(bool on);
+    // The sound device, for anything else the window plays.
+    sound::AudioOutput& audio() const { return *audio_; }
 
     // What a screen reader is told of the field; see FieldAccessibility.
     FieldAccessibility& accessibility() const { return *accessibility_; }
@@ -99,6 +109,8 @@ private:
     // The field and its state as the game now stands, after a tick, a key or a menu command.
     void showGame();
     void tick();
+    // Plays the sounds of the last handler call's events not yet heard.
+    void hearEvents();
     // After a tick: stops the timer where the game is hidden and at rest.
     void sleepIfAtRest();
     // A menu of the window's menu bar, or a submenu of one, is open.
@@ -118,6 +130,10 @@ private:
     std::function<void()> tickObserver_;
     std::vector<std::pair<const WindowCommandEntry*, QAction*>> commandActions_;
     std::unique_ptr<FieldAccessibility> accessibility_;
+    std::unique_ptr<sound::AudioOutput> audio_;
+    std::unique_ptr<sound::Effects> effects_;
+    bool sound_ = true;
+    std::size_t heard_ = 0;  // of the last handler call's events, those already played
 };
 
 }  // namespace crumbleton

@@ -11,6 +11,7 @@ namespace {
 constexpr Qt::Key kPauseKeys[] = {Qt::Key_P, Qt::Key_Pause};
 constexpr Qt::Key kFullScreenKeys[] = {Qt::Key_F11};
 constexpr Qt::Key kBrickMarksKeys[] = {Qt::Key_B};
+constexpr Qt::Key kSoundKeys[] = {Qt::Key_S};
 
 constexpr WindowCommandEntry kWindowCommands[] = {
     //: "View" menu entry: pauses the game, or plays on. The & marks the access key.
@@ -25,6 +26,10 @@ constexpr WindowCommandEntry kWindowCommands[] = {
     //: marks the access key.
     {QT_TRANSLATE_NOOP("GameWindow", "&Brick Strength Marks"), kBrickMarksKeys, Qt::Key_unknown,
      &GameWindow::brickMarks, &GameWindow::setBrickMarks},
+    //: "View" menu entry, checkable: the game's sound effects, on at every start.
+    //: The & marks the access key.
+    {QT_TRANSLATE_NOOP("GameWindow", "&Sound"), kSoundKeys, Qt::Key_unknown, &GameWindow::sound,
+     &GameWindow::setSound},
 };
 
 }  // namespace

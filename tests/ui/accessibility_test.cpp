@@ -132,9 +132,10 @@ TEST(AccessibleTreeTest, EveryControlIsNamedForWhatItDoes) {
         EXPECT_TRUE(i->state().checkable);
         toggles[Name(i) + " " + i->text(QAccessible::Accelerator)] = i->state().checked;
     }
-    EXPECT_EQ(toggles,
-              (std::map<QString, bool>{
-                  {"Pause P", false}, {"Full Screen F11", false}, {"Brick Strength Marks B", true}}));
+    EXPECT_EQ(toggles, (std::map<QString, bool>{{"Pause P", false},
+                                                {"Full Screen F11", false},
+                                                {"Brick Strength Marks B", true},
+                                                {"Sound S", true}}));
     game->setBrickMarks(false);
 }
 
