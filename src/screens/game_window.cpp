@@ -1,6 +1,8 @@
 #include "game_window.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -9,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 #include <optional>
 
 #ifdef __GLIBC__
@@ -18,6 +21,7 @@
 #include "field_accessibility.h"
 #include "form_layout.h"
 #include "game_view.h"
+#include "guidance_voice.h"
 #include "scale.h"
 #include "screen_fit.h"
 
@@ -109,6 +113,29 @@ GameWindow::GameWindow(Toolkit& toolkit, QWidget* parent) : QMainWindow(parent),
         });
         commandActions_.emplace_back(&entry, action);
     }
+    for (const WindowChoiceEntry& entry : WindowChoices()) {
+        QMenu* submenu = view->addMenu(QCoreApplication::translate("GameWindow", entry.menuEntry));
+        auto* values = new QActionGroup(submenu);
+        for (int index = 0; index < std::ssize(entry.values); ++index) {
+            QAction* action =
+                submenu->addAction(QCoreApplication::translate("GameWindow", entry.values[index]));
+            action->setCheckable(true);
+            values->addAction(action);
+            connect(action, &QAction::triggered, this, [this, &entry, index] {
+                (this->*entry.choose)(index);
+                showState();
+            });
+            choiceActions_.push_back({&entry, index, action});
+        }
+        QAction* step = submenu->menuAction();
+        step->setShortcut(entry.stepKey);
+        step->setShortcutContext(Qt::WindowShortcut);
+        step->setAutoRepeat(false);
+        connect(step, &QAction::triggered, this, [this, &entry] {
+            (this->*entry.choose)(((this->*entry.chosen)() + 1) % static_cast<int>(entry.values.size()));
+            showState();
+        });
+    }
     // The rally waits under an open menu: the paddles too, whatever the player lets
     // go of while the menu has the keyboard.
     for (QMenu* menu : {file, view}) connect(menu, &QMenu::aboutToShow, this, &GameWindow::stopPaddles);
@@ -118,6 +145,9 @@ GameWindow::GameWindow(Toolkit& toolkit, QWidget* parent) : QMainWindow(parent),
 
     game_.Form_Load();
     accessibility_ = std::make_unique<FieldAccessibility>(game_, view_);
+    guidanceVoice_ = std::make_unique<GuidanceVoice>(48000);
+    // Whoever starts the game with a screen reader running most likely plays by ear.
+    guidance_ = QAccessible::isActive();
     showState();
     settled_.setSingleShot(true);
     settled_.setInterval(kResizeSettled);
@@ -130,7 +160,7 @@ GameWindow::GameWindow(Toolkit& toolkit, QWidget* parent) : QMainWindow(parent),
     });
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &GameWindow::tick);
-    timer_.start(kTickPeriod);
+    startTicks();
 }
 
 GameWindow::~GameWindow() = default;
@@ -180,12 +210,32 @@ void GameWindow::setBrickMarks(bool on) {
     showState();
 }
 
+void GameWindow::setGuidance(bool on) {
+    guidance_ = on;
+    guide();
+}
+
+void GameWindow::setSpeed(int index) {
+    speed_ = std::clamp(index, 0, static_cast<int>(std::size(kGameSpeeds)) - 1);
+    // A running timer keeps its phase no longer than one period of the old speed.
+    if (timer_.isActive()) startTicks();
+}
+
+void GameWindow::startTicks() { timer_.start(TickPeriodAt(kGameSpeeds[speed_])); }
+
+void GameWindow::guide() {
+    const bool waiting = paused_ || !isVisible() || menuOpen();
+    guidanceVoice_->setCue(guidance_ && !waiting ? CueFor(game_) : GuidanceCue{});
+}
+
 void GameWindow::showGame() {
     view_->refresh();
     showState();
 }
 
 void GameWindow::showState() {
+    for (const auto& [entry, index, action] : choiceActions_)
+        action->setChecked((this->*entry->chosen)() == index);
     for (const auto& [entry, action] : commandActions_) {
         const bool on = (this->*entry->isOn)();
         action->setChecked(on);
@@ -194,6 +244,7 @@ void GameWindow::showState() {
             action->setShortcuts(keys);
     }
     if (accessibility_) accessibility_->update(paused_);
+    if (guidanceVoice_) guide();
 }
 
 void GameWindow::stopTicking() {
@@ -215,7 +266,7 @@ void GameWindow::setPaused(bool paused) {
         stopPaddles();
         timer_.stop();
     } else if (ticking_ && !sleeping_) {
-        timer_.start(kTickPeriod);
+        startTicks();
     }
     view_->update();
     showState();
@@ -230,8 +281,10 @@ bool GameWindow::menuOpen() const {
 
 void GameWindow::tick() {
     // The ball must not fly on unseen under a menu the player is reading.
-    if (menuOpen()) return;
+    if (menuOpen()) return guide();
     game_.Timer1_Timer();
+    // The cue makes room for what a screen reader is about to say.
+    if (guidance_ && TellsNews(game_.Events().Events())) guidanceVoice_->duck();
     showGame();
     if (tickObserver_) tickObserver_();
     sleepIfAtRest();
@@ -249,7 +302,7 @@ void GameWindow::wake() {
     if (!sleeping_) return;
     sleeping_ = false;
     if (!ticking_) return;
-    if (!paused_) timer_.start(kTickPeriod);
+    if (!paused_) startTicks();
     tick();
 }
 

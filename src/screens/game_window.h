@@ -21,12 +21,19 @@ class QScreen;
 namespace crumbleton {
 
 class FieldAccessibility;
+class GuidanceVoice;
 class GameView;
 class ScreenFit;
 
 // The period the toolkit really delivers for the model's 1 ms timer: about 60
 // ticks a second, the pace the game's per-tick steps were made for.
 inline constexpr std::chrono::milliseconds kTickPeriod{16};
+
+// The game's speeds, percent of that pace, the first at every start. Slower, a
+// tick comes less often; every step it takes stays as it is.
+inline constexpr int kGameSpeeds[] = {100, 75, 50};
+// A tick's period at a speed, in the timer's whole milliseconds: 16, 21 (76 %) and 32.
+constexpr std::chrono::milliseconds TickPeriodAt(int percent) { return kTickPeriod * 100 / percent; }
 
 class GameWindow : public QMainWindow {
 public:
@@ -58,6 +65,17 @@ public:
     // and on until switched off or the program ends.
     bool brickMarks() const { return brickMarks_; }
     void setBrickMarks(bool on);
+    // A tone that follows the ball, for playing by ear (see GuidanceVoice); on at
+    // start where an assistive technology is listening, and until switched.
+    bool guidance() const { return guidance_; }
+    void setGuidance(bool on);
+    // The tone as it now sounds.
+    const GuidanceVoice& guidanceVoice() const { return *guidanceVoice_; }
+    // The game's speed, an index of kGameSpeeds; the first at every start.
+    int speed() const { return speed_; }
+    void setSpeed(int index);
+    // The period the tick's timer runs at.
+    std::chrono::milliseconds tickPeriod() const { return timer_.intervalAsDuration(); }
 
     // What a screen reader is told of the field; see FieldAccessibility.
     FieldAccessibility& accessibility() const { return *accessibility_; }
@@ -104,6 +122,10 @@ private:
     // Lets go of the arrow steering the paddles, as its release would.
     void stopPaddles();
     bool ballInFlight() const { return game_.BallSpeedX != 0 || game_.BallSpeedY != 0; }
+    // Starts the tick's timer at the chosen speed.
+    void startTicks();
+    // The guidance cue as the game now stands, silent where the game waits.
+    void guide();
 
     frmGame game_;
     GameView* view_ = nullptr;
@@ -112,9 +134,18 @@ private:
     bool ticking_ = true;  // false once the program ends
     bool paused_ = false;
     bool brickMarks_ = false;
+    bool guidance_ = false;
+    int speed_ = 0;
     bool sleeping_ = false;
     std::function<void()> tickObserver_;
     std::vector<std::pair<const WindowCommandEntry*, QAction*>> commandActions_;
+    struct ChoiceAction {
+        const WindowChoiceEntry* entry;
+        int index;
+        QAction* action;
+    };
+    std::vector<ChoiceAction> choiceActions_;
+    std::unique_ptr<GuidanceVoice> guidanceVoice_;
     std::unique_ptr<FieldAccessibility> accessibility_;
 };
 
