@@ -35,11 +35,14 @@ clean:
 # The cost of a tick of the rules, then the whole program in play for 20 s
 # (offscreen, or on the X display when DISPLAY is set) beside the floors it is
 # judged against, run just before it on the same platform: a bare 16 ms timer and
-# a bare Qt window repainting the same rectangles. Last, the peak memory at scale
+# a bare Qt window repainting the same rectangles. Then the peak memory at scale
 # 2 through the win sequence. Each table comes with the command that reproduces it.
 TICK_BENCH = ./build/bench/bench/tick_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true --benchmark_color=false
 PLAY_MEASURE = ./build/bench/bench/play_measure --seconds=20
 PLAY_MEASURE_WIN_SCALE_2 = QT_SCALE_FACTOR=2 ./build/bench/bench/play_measure --seconds=8 --paused-seconds=2 --win --no-floors
+# Last, a player that hears only the audio guidance plays five games at each game
+# speed, its keys 150 ms (+-50) after the sound, then again at 250 ms.
+PLAY_BY_EAR = ./build/bench/bench/play_by_ear
 bench: setup
 	cmake --preset bench
 	cmake --build --preset bench
@@ -47,6 +50,8 @@ bench: setup
 	@echo "reproduce: $(TICK_BENCH)"
 	$(PLAY_MEASURE)
 	$(PLAY_MEASURE_WIN_SCALE_2)
+	$(PLAY_BY_EAR)
+	$(PLAY_BY_EAR) --latency-ms=250
 
 # Installs the game for the desktop: PREFIX (default /usr/local) and DESTDIR are honoured.
 PREFIX ?= /usr/local

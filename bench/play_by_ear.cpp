@@ -43,6 +43,10 @@ constexpr double kSilence = 0.002;
 // step (105 twips) either side, of half the field (4387 twips).
 constexpr double kCentred = 0.03;
 
+// The player's feel for the paddles: a step of a tick, and the guidance's full
+// pan, half the field's width.
+constexpr double kPaddleStepTwips = 105, kHalfFieldTwips = 8775.0 / 2;
+
 struct Options {
     int games = 5;
     double latencyMs = 150, jitterMs = 50, maxMinutes = 10;
@@ -57,26 +61,73 @@ struct Game {
     double minutes = 0;
 };
 
-// The player: hears stereo blocks and answers with keys.
+// The player: hears stereo blocks and answers with keys. What it hears is late,
+// so it plays ahead as a practised player does: it knows the keys it pressed
+// since the sound it hears left the game and how far they moved the paddles (its
+// feel for the paddles' speed: 105 twips a tick at the game's speed, in the
+// guidance's pan), and it hears which way the ball drifts.
 class Ear {
 public:
     enum class Key { None, Left, Right, Serve };
 
-    // The key to hold after hearing these frames (left, right interleaved).
+    // `paddlePanPerSecond`: how fast a held key moves the tone across; `lateSeconds`:
+    // how late the player reckons it hears (not what it really is).
+    Ear(double paddlePanPerSecond, double lateSeconds)
+        : paddleSpeed_(paddlePanPerSecond),
+          lateDecisions_(static_cast<std::size_t>(std::lround(lateSeconds / kDecisionSeconds))) {}
+
+    // The key to hold after hearing these frames (left, right interleaved), once
+    // every kDecisionSeconds.
     Key judge(const float* stereo, int frames) {
         double left = 0, right = 0;
         for (int i = 0; i < frames; ++i) {
             left += stereo[2 * i] * stereo[2 * i];
             right += stereo[2 * i + 1] * stereo[2 * i + 1];
         }
-        if (std::sqrt((left + right) / frames) < kSilence) return Key::Serve;
+        if (std::sqrt((left + right) / frames) < kSilence) {
+            heard_.clear();
+            pressed_.clear();
+            return Key::Serve;
+        }
         // The guidance places the tone with equal power: right against left is the
         // tangent of (pan + 1) pi / 4.
         const double pan = std::atan2(std::sqrt(right), std::sqrt(left)) * 4 / std::numbers::pi - 1;
-        if (pan < -kCentred) return Key::Left;
-        if (pan > kCentred) return Key::Right;
-        return Key::None;
+        heard_.push_back(pan);
+        if (heard_.size() > kDriftDecisions + 1) heard_.pop_front();
+
+        // The keys pressed while the sound now heard was on its way have moved the
+        // paddles since: the tone would now sound that much further the other way.
+        const auto moved = [&](std::size_t from, std::size_t to) {
+            double sum = 0;
+            for (std::size_t i = from; i < to && i < pressed_.size(); ++i) sum += pressed_[i];
+            return sum * paddleSpeed_ * kDecisionSeconds;
+        };
+        const std::size_t n = pressed_.size();
+        const std::size_t late = std::min(lateDecisions_, n);
+        double ahead = pan - moved(n - late, n);
+        // The ball's own drift, from the last heard stretch with the paddles' share
+        // taken out, carried on for as long as the sound is late.
+        if (heard_.size() > kDriftDecisions && n >= late + kDriftDecisions) {
+            const double paddles = moved(n - late - kDriftDecisions, n - late);
+            const double drift =
+                (heard_.back() - heard_.front() + paddles) / (kDriftDecisions * kDecisionSeconds);
+            ahead += drift * late * kDecisionSeconds;
+        }
+        const Key key = ahead < -kCentred ? Key::Left : ahead > kCentred ? Key::Right : Key::None;
+        pressed_.push_back(key == Key::Left ? -1 : key == Key::Right ? 1 : 0);
+        if (pressed_.size() > lateDecisions_ + kDriftDecisions + 1) pressed_.pop_front();
+        return key;
     }
+
+    static constexpr double kDecisionSeconds = 0.01;
+
+private:
+    // How far back the ear listens for the ball's drift, in decisions.
+    static constexpr std::size_t kDriftDecisions = 8;
+    const double paddleSpeed_;
+    const std::size_t lateDecisions_;
+    std::deque<double> heard_;
+    std::deque<int> pressed_;  // -1 left, 1 right, 0 none: each decision's keys, oldest first
 };
 
 Game PlayOne(int speedPercent, int number, const Options& options) {
@@ -87,10 +138,10 @@ Game PlayOne(int speedPercent, int number, const Options& options) {
     frmGame game(toolkit);
     game.Form_Load();
     GuidanceVoice voice(kRate);
-    Ear ear;
 
     const double periodMs = static_cast<double>(TickPeriodAt(speedPercent).count());
     const auto framesPerTick = static_cast<long>(std::lround(periodMs * kRate / 1000));
+    Ear ear(kPaddleStepTwips / kHalfFieldTwips / (periodMs / 1000), options.latencyMs / 1000);
     std::uniform_real_distribution<double> jitter(-options.jitterMs, options.jitterMs);
     const auto delayFrames = [&] {
         return static_cast<long>(std::max(0.0, options.latencyMs + jitter(random)) * kRate / 1000);
