@@ -23,11 +23,13 @@ constexpr std::string_view kUsage =
     "  Pause                 P or Pause; Space plays on\n"
     "  Full Screen           F11; Esc leaves it\n"
     "  Brick Strength Marks  B\n"
+    "  Sound                 S: the sound effects, on at every start\n"
     "  Audio Guidance        G: a tone follows the ball, left or right as it is from\n"
     "                        the paddles, higher as it nears them, a chord once a\n"
     "                        paddle is under it; on at start where a screen reader runs\n"
     "  Game Speed            D steps through 100 %, 75 % and 50 %; 100 % at every start\n"
     "\n"
+    "Sound plays through PulseAudio or PipeWire; without a sound server the game is silent.\n"
     "The game opens its windows on the desktop (X11 or Wayland).\n"
     "QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS, where set, must lie between 0.1 and 10.\n"
     "More in the manual: man 6 crumbleton\n";

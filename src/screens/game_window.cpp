@@ -18,10 +18,12 @@
 #include <malloc.h>
 #endif
 
+#include "audio_output.h"
+#include "effects.h"
 #include "field_accessibility.h"
 #include "form_layout.h"
 #include "game_view.h"
-#include "guidance_voice.h"
+#include "guidance_player.h"
 #include "scale.h"
 #include "screen_fit.h"
 
@@ -77,7 +79,11 @@ QList<QKeySequence> Shortcuts(const WindowCommandEntry& entry, bool on) {
 
 }  // namespace
 
-GameWindow::GameWindow(Toolkit& toolkit, QWidget* parent) : QMainWindow(parent), game_(toolkit) {
+GameWindow::GameWindow(Toolkit& toolkit, QWidget* parent)
+    : QMainWindow(parent),
+      game_(toolkit),
+      audio_(std::make_unique<sound::AudioOutput>()),
+      effects_(std::make_unique<sound::Effects>()) {
     setObjectName("frmGame");
     setWindowTitle(ShownCaption(game_.Caption));
     //: What a screen reader calls the game's window (the title stays the game's name).
@@ -98,8 +104,8 @@ GameWindow::GameWindow(Toolkit& toolkit, QWidget* parent) : QMainWindow(parent),
     addItem(game_.mnuFileMenu, &frmGame::mnuFileMenu_Click);
     addItem(game_.mnuFileExit, &frmGame::mnuFileExit_Click);
 
-    //: The game window's second menu, after "File": pause, full screen and the
-    //: bricks' marks. The & marks the access key (Alt+letter).
+    //: The game window's second menu, after "File": pause, full screen, the
+    //: bricks' marks and sound. The & marks the access key (Alt+letter).
     QMenu* view = menuBar()->addMenu(QCoreApplication::translate("GameWindow", "&View"));
     for (const WindowCommandEntry& entry : WindowCommands()) {
         QAction* action = view->addAction(QCoreApplication::translate("GameWindow", entry.menuEntry));
@@ -145,7 +151,7 @@ GameWindow::GameWindow(Toolkit& toolkit, QWidget* parent) : QMainWindow(parent),
 
     game_.Form_Load();
     accessibility_ = std::make_unique<FieldAccessibility>(game_, view_);
-    guidanceVoice_ = std::make_unique<GuidanceVoice>(48000);
+    guidancePlayer_ = std::make_unique<GuidancePlayer>(*audio_);
     // Whoever starts the game with a screen reader running most likely plays by ear.
     guidance_ = QAccessible::isActive();
     showState();
@@ -210,6 +216,20 @@ void GameWindow::setBrickMarks(bool on) {
     showState();
 }
 
+void GameWindow::setSound(bool on) {
+    sound_ = on;
+    showState();
+}
+
+void GameWindow::hearEvents() {
+    const std::span<const TickEvent> events = game_.Events().Events();
+    if (heard_ >= events.size()) return;
+    if (sound_)
+        for (const sound::Voice& voice : effects_->choose(game_, events.subspan(heard_), heard_ == 0))
+            audio_->play(voice);
+    heard_ = events.size();
+}
+
 void GameWindow::setGuidance(bool on) {
     guidance_ = on;
     guide();
@@ -225,10 +245,14 @@ void GameWindow::startTicks() { timer_.start(TickPeriodAt(kGameSpeeds[speed_]));
 
 void GameWindow::guide() {
     const bool waiting = paused_ || !isVisible() || menuOpen();
-    guidanceVoice_->setCue(guidance_ && !waiting ? CueFor(game_) : GuidanceCue{});
+    guidancePlayer_->set(guidance_ && !waiting ? CueFor(game_) : GuidanceCue{});
 }
 
+GuidanceCue GameWindow::guidanceCue() const { return guidancePlayer_->cue(); }
+
 void GameWindow::showGame() {
+    hearEvents();
+    heard_ = 0;
     view_->refresh();
     showState();
 }
@@ -244,7 +268,7 @@ void GameWindow::showState() {
             action->setShortcuts(keys);
     }
     if (accessibility_) accessibility_->update(paused_);
-    if (guidanceVoice_) guide();
+    if (guidancePlayer_) guide();
 }
 
 void GameWindow::stopTicking() {
@@ -253,6 +277,8 @@ void GameWindow::stopTicking() {
 }
 
 void GameWindow::paintNow() {
+    // The box waits for the player: what led to it is heard now.
+    hearEvents();
     view_->repaint();
     // A screen reader too hears what led to the message box before the box itself.
     showState();
@@ -284,7 +310,7 @@ void GameWindow::tick() {
     if (menuOpen()) return guide();
     game_.Timer1_Timer();
     // The cue makes room for what a screen reader is about to say.
-    if (guidance_ && TellsNews(game_.Events().Events())) guidanceVoice_->duck();
+    if (guidance_ && TellsNews(game_.Events().Events())) guidancePlayer_->duck();
     showGame();
     if (tickObserver_) tickObserver_();
     sleepIfAtRest();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frm_game.h"
+#include "guidance_cue.h"
 #include "window_commands.h"
 
 class QAction;
@@ -21,7 +22,11 @@ class QScreen;
 namespace crumbleton {
 
 class FieldAccessibility;
-class GuidanceVoice;
+class GuidancePlayer;
+namespace sound {
+class AudioOutput;
+class Effects;
+}  // namespace sound
 class GameView;
 class ScreenFit;
 
@@ -69,13 +74,19 @@ public:
     // start where an assistive technology is listening, and until switched.
     bool guidance() const { return guidance_; }
     void setGuidance(bool on);
-    // The tone as it now sounds.
-    const GuidanceVoice& guidanceVoice() const { return *guidanceVoice_; }
+    // What the tone now tells.
+    GuidanceCue guidanceCue() const;
     // The game's speed, an index of kGameSpeeds; the first at every start.
     int speed() const { return speed_; }
     void setSpeed(int index);
     // The period the tick's timer runs at.
     std::chrono::milliseconds tickPeriod() const { return timer_.intervalAsDuration(); }
+
+    // The rules' events heard as sounds; on at every start, until switched off.
+    bool sound() const { return sound_; }
+    void setSound(bool on);
+    // The sound device, for anything else the window plays.
+    sound::AudioOutput& audio() const { return *audio_; }
 
     // What a screen reader is told of the field; see FieldAccessibility.
     FieldAccessibility& accessibility() const { return *accessibility_; }
@@ -115,6 +126,8 @@ private:
     // The field and its state as the game now stands, after a tick, a key or a menu command.
     void showGame();
     void tick();
+    // Plays the sounds of the last handler call's events not yet heard.
+    void hearEvents();
     // After a tick: stops the timer where the game is hidden and at rest.
     void sleepIfAtRest();
     // A menu of the window's menu bar, or a submenu of one, is open.
@@ -145,8 +158,12 @@ private:
         QAction* action;
     };
     std::vector<ChoiceAction> choiceActions_;
-    std::unique_ptr<GuidanceVoice> guidanceVoice_;
     std::unique_ptr<FieldAccessibility> accessibility_;
+    std::unique_ptr<sound::AudioOutput> audio_;
+    std::unique_ptr<sound::Effects> effects_;
+    bool sound_ = true;
+    std::size_t heard_ = 0;  // of the last handler call's events, those already played
+    std::unique_ptr<GuidancePlayer> guidancePlayer_;  // plays through audio_
 };
 
 }  // namespace crumbleton

@@ -11,6 +11,7 @@ namespace {
 constexpr Qt::Key kPauseKeys[] = {Qt::Key_P, Qt::Key_Pause};
 constexpr Qt::Key kFullScreenKeys[] = {Qt::Key_F11};
 constexpr Qt::Key kBrickMarksKeys[] = {Qt::Key_B};
+constexpr Qt::Key kSoundKeys[] = {Qt::Key_S};
 constexpr Qt::Key kGuidanceKeys[] = {Qt::Key_G};
 
 constexpr WindowCommandEntry kWindowCommands[] = {
@@ -26,6 +27,10 @@ constexpr WindowCommandEntry kWindowCommands[] = {
     //: marks the access key.
     {QT_TRANSLATE_NOOP("GameWindow", "&Brick Strength Marks"), kBrickMarksKeys, Qt::Key_unknown,
      &GameWindow::brickMarks, &GameWindow::setBrickMarks},
+    //: "View" menu entry, checkable: the game's sound effects, on at every start.
+    //: The & marks the access key.
+    {QT_TRANSLATE_NOOP("GameWindow", "&Sound"), kSoundKeys, Qt::Key_unknown, &GameWindow::sound,
+     &GameWindow::setSound},
     //: "View" menu entry, checkable: a soft tone that follows the ball, for players
     //: who cannot see the field: left or right as the ball is from the paddles,
     //: higher as it nears them. The & marks the access key.

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <vector>
 
-#include "guidance_voice.h"
 #include "window_helpers.h"
 
 namespace crumbleton {
@@ -100,7 +99,7 @@ TEST_F(GameSpeedTest, ItsKeyStepsRoundTheSpeedsAndEveryStartIsAtFullSpeed) {
 
 // The tone sounds only while the ball flies with nothing holding it, and follows it.
 TEST_F(GameSpeedTest, TheGuidanceFollowsTheBallInFlightAndFallsSilentWhileTheGameWaits) {
-    const auto cue = [&] { return window->guidanceVoice().cue(); };
+    const auto cue = [&] { return window->guidanceCue(); };
     QTest::keyClick(window, Qt::Key_Space);
     NextMove();
     EXPECT_FALSE(cue().sounding) << "off until switched on";

@@ -75,6 +75,10 @@ TEST_F(ViewMenuTest, EachEntryShowsItsKeyAndDoesWhatTheKeyDoes) {
         QAction* action = Entry(window, entry);
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->shortcut(), QKeySequence(entry.toggleKeys.front()));
+        // Sound is on at every start, the rest off.
+        const bool startsOn = entry.set == &GameWindow::setSound;
+        ASSERT_TRUE(Becomes(window, entry, startsOn));
+        if (startsOn) action->trigger();
         ASSERT_TRUE(Becomes(window, entry, false));
 
         // The menu switches it on and the key off, and the other way round; the
