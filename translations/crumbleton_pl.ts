@@ -233,7 +233,7 @@
     <message>
         <source>Game Spee&amp;d</source>
         <extracomment>&quot;View&quot; menu entry opening a submenu: how fast the game runs, for players who need more time. The &amp; marks the access key.</extracomment>
-        <translation>Prędkość <translation>&amp;Szybkość gry</translation>amp;gry</translation>
+        <translation>Prędkość &amp;gry</translation>
     </message>
 </context>
 <context>
