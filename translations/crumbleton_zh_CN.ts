@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <extracomment>The game window&apos;s second menu, after &quot;File&quot;: pause, full screen and the bricks&apos; marks. The &amp; marks the access key (Alt+letter).</extracomment>
+        <extracomment>The game window&apos;s second menu, after &quot;File&quot;: pause, full screen, the bricks&apos; marks and sound. The &amp; marks the access key (Alt+letter).</extracomment>
         <translation>视图(&amp;V)</translation>
     </message>
     <message>
@@ -209,6 +209,11 @@
         <source>&amp;Brick Strength Marks</source>
         <extracomment>&quot;View&quot; menu entry, checkable: draws on every brick as many marks as the strikes it still takes, for players who cannot tell its colours apart. The &amp; marks the access key.</extracomment>
         <translation>标记砖块强度(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <extracomment>&quot;View&quot; menu entry, checkable: the game&apos;s sound effects, on at every start. The &amp; marks the access key.</extracomment>
+        <translation>声音(&amp;S)</translation>
     </message>
     <message>
         <source>Audio &amp;Guidance</source>

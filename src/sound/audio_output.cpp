@@ -17,10 +17,10 @@ constexpr int kChannels = 2;
 constexpr int kBytesPerFrame = kChannels * static_cast<int>(sizeof(std::int16_t));
 constexpr int FramesIn(int ms) { return kSampleRate * ms / 1000; }
 
-// The device's buffer, and how much of it is kept filled: a new sound waits behind
-// at most the fill, well under a frame tick (16 ms).
-constexpr int kBufferMs = 40;
-constexpr int kFillMs = 10;
+// The device's buffer, kept full while anything sounds: a new sound waits behind
+// at most this much, under a frame tick (16 ms). (A sound server starts a stream
+// again after an underrun only once its buffer is full.)
+constexpr int kBufferMs = 12;
 // How often the mixer tops up the fill while something sounds.
 constexpr int kFeedMs = 4;
 // How long a drained stream may take to report its buffer empty before it is suspended anyway.
@@ -48,6 +48,8 @@ void InstallQuietHandler() {
 class AudioWorker : public QObject {
 public:
     explicit AudioWorker(AudioOutput& output) : output_(output) {
+        // A child, so that it moves to the audio thread with the worker.
+        feed_.setParent(this);
         feed_.setTimerType(Qt::PreciseTimer);
         feed_.setInterval(kFeedMs);
         connect(&feed_, &QTimer::timeout, this, &AudioWorker::feed);
@@ -100,7 +102,7 @@ public:
     void feed() {
         if (sink_ == nullptr || suspended_) return;
         const int queued = std::max(0, static_cast<int>(sink_->bufferSize() - sink_->bytesFree()));
-        const int wanted = FramesIn(kFillMs) * kBytesPerFrame - queued;
+        const int wanted = static_cast<int>(sink_->bytesFree());
         if (!mixer_.silent() && wanted >= kBytesPerFrame) {
             const std::size_t frames = static_cast<std::size_t>(wanted / kBytesPerFrame);
             samples_.resize(frames * kChannels);

@@ -8,10 +8,20 @@ namespace crumbleton::sound {
 
 namespace {
 
-// The loudest a mixed sample may reach after the limiter.
+// Up to the knee a mix passes as it is; above it, it bends smoothly towards the
+// ceiling, which it never reaches.
+constexpr float kKnee = 0.7f;
 constexpr float kCeiling = 0.9f;
-// How fast the limiter lets the level back up: about 50 ms to recover.
-constexpr float kRelease = 1.0f / (0.05f * kSampleRate);
+// The limiter hears this far ahead (1 ms), and has turned the level down by the
+// time a loud moment comes out; it lets it back up over about 50 ms.
+const float kRelease = 1 - std::exp(-1.0f / (0.05f * kSampleRate));
+constexpr float kAttack = 0.2f;
+
+float Bend(float x) {
+    const float size = std::abs(x);
+    if (size <= kKnee) return x;
+    return std::copysign(kKnee + (kCeiling - kKnee) * std::tanh((size - kKnee) / (kCeiling - kKnee)), x);
+}
 
 }  // namespace
 
@@ -65,12 +75,27 @@ void Mixer::render(std::span<std::int16_t> out) {
         for (std::size_t i = 0; i < n; ++i) {
             float left = block[2 * i] * kMasterGain;
             float right = block[2 * i + 1] * kMasterGain;
-            // Down at once to the ceiling, back up slowly: no clipped peaks, no pumping.
-            const float peak = std::max(std::abs(left), std::abs(right)) * limiterGain_;
-            if (peak > kCeiling) limiterGain_ *= kCeiling / peak;
-            left *= limiterGain_;
-            right *= limiterGain_;
-            limiterGain_ = std::min(1.0f, limiterGain_ + kRelease);
+            // The level the loudest sample ahead needs is reached well before that
+            // sample comes out (within some 20 frames of the 48 it has), and it is let
+            // back up only once no sample ahead needs less; what still gets over the
+            // knee is bent, not clipped.
+            const float peak = std::max(std::abs(left), std::abs(right));
+            needed_[delayAt_] = peak > kKnee ? kKnee / peak : 1.0f;
+            const float need = *std::min_element(needed_.begin(), needed_.end());
+            if (need < limiterGain_)
+                limiterGain_ -= (limiterGain_ - need) * kAttack;
+            else
+                limiterGain_ = std::min(need, limiterGain_ + (1 - limiterGain_) * kRelease);
+            if (left != 0 || right != 0)
+                flush_ = kLookAhead;
+            else if (flush_ > 0)
+                --flush_;
+            const std::size_t at = delayAt_ * 2;
+            std::swap(left, delay_[at]);
+            std::swap(right, delay_[at + 1]);
+            delayAt_ = (delayAt_ + 1) % kLookAhead;
+            left = Bend(left * limiterGain_);
+            right = Bend(right * limiterGain_);
             out[2 * i] = static_cast<std::int16_t>(std::lround(std::clamp(left, -1.0f, 1.0f) * 32767));
             out[2 * i + 1] = static_cast<std::int16_t>(std::lround(std::clamp(right, -1.0f, 1.0f) * 32767));
         }

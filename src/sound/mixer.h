@@ -36,6 +36,9 @@ public:
     static constexpr std::size_t kMostVoices = 16;
     // Each sound's part of full scale: a few at once stay clear of the limiter.
     static constexpr float kMasterGain = 0.6f;
+    // Every sound comes out this many frames after it went in (1 ms): the limiter
+    // hears that far ahead.
+    static constexpr std::size_t kLookAhead = kSampleRate / 1000;
 
     void add(const Voice& voice);
     void setCue(std::shared_ptr<Cue> cue) { cue_ = std::move(cue); }
@@ -54,7 +57,17 @@ private:
     std::array<Playing, kMostVoices> voices_{};
     std::shared_ptr<Cue> cue_;
     std::array<float, 2 * 256> block_{};
+    // The limiter: what it has heard ahead of the output, and its level.
+    std::array<float, 2 * kLookAhead> delay_{};
+    std::size_t delayAt_ = 0;
+    std::array<float, kLookAhead> needed_ = Ones();  // the level each sample ahead needs
+    std::size_t flush_ = 0;                          // frames until the look-ahead holds only silence
     float limiterGain_ = 1;
+    static constexpr std::array<float, kLookAhead> Ones() {
+        std::array<float, kLookAhead> ones{};
+        ones.fill(1.0f);
+        return ones;
+    }
 };
 
 }  // namespace crumbleton::sound
