@@ -59,9 +59,12 @@ packages=(
     # the sound tests: a private sound server with a null sink, and parec to record it
     pulseaudio pulseaudio-utils
     fonts-dejavu-core fonts-liberation2 fonts-ebgaramond fonts-linuxlibertine
-    # Qt's own texts in the player's language, and a font with the Chinese and
-    # Japanese characters
-    qt6-translations-l10n fonts-wqy-microhei fonts-vlgothic
+    # Qt's own texts in the player's language, the fonts of the scripts that the
+    # Latin faces lack (Chinese, Japanese, Korean, Devanagari, Thai and Arabic;
+    # Hebrew is in Liberation and Libertine), and the dictionary that Qt loads to
+    # break Thai, written without spaces, into lines
+    qt6-translations-l10n fonts-wqy-microhei fonts-vlgothic fonts-nanum fonts-noto-ui-core
+    libthai0
     "$@"
 )
 

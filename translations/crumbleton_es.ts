@@ -353,6 +353,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Not shown: &quot;LTR&quot; where your language is read left to right, &quot;RTL&quot; where it is read right to left (Arabic, Hebrew). Qt mirrors the windows by it.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>StartWindow</name>
     <message>
         <source>Crumbletons!</source>

@@ -6,7 +6,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 out="$here/fonts"
-packages=(fonts-dejavu-core fonts-ebgaramond fonts-liberation2 fonts-linuxlibertine fonts-wqy-microhei fonts-vlgothic)
+packages=(fonts-dejavu-core fonts-ebgaramond fonts-liberation2 fonts-linuxlibertine fonts-wqy-microhei fonts-vlgothic
+          fonts-nanum fonts-noto-ui-core)
 
 rm -rf "$out"
 for p in "${packages[@]}"; do

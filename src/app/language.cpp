@@ -14,6 +14,13 @@ namespace {
 // Where qt_add_translations puts the game's .qm files among the resources.
 const QString kGameTranslations = QStringLiteral(":/i18n");
 
+// Qt lays every window out right to left where the game's translation of this
+// says so, whether or not the desktop has Qt's own translations.
+//: Not shown: "LTR" where your language is read left to right, "RTL" where it is
+//: read right to left (Arabic, Hebrew). Qt mirrors the windows by it.
+[[maybe_unused]] constexpr const char* kLayoutDirection =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 }  // namespace
 
 QStringList GameLanguages() {

@@ -10,8 +10,8 @@ class QCoreApplication;
 
 namespace crumbleton {
 
-// The translations of the game, as built into the program: the languages' names
-// (`de`, `pt_BR`...), sorted.
+// The translations of the game, as built into the program from the list in
+// translations/languages.txt: the languages' names (`de`, `pt_BR`...), sorted.
 QStringList GameLanguages();
 
 // The game's language (as GameLanguages names it) for the first of `preferred`

@@ -1,5 +1,6 @@
 #include "desktop.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -17,36 +18,77 @@ void InstallFontSubstitutes() {
 
 namespace {
 
-QStringList& ScriptFaces() {
-    static QStringList faces;
+// The faces that draw the player's script natively, and that script.
+struct ScriptFaceList {
+    QStringList faces;
+    QFontDatabase::WritingSystem script = QFontDatabase::Any;
+};
+
+ScriptFaceList& ScriptFaces() {
+    static ScriptFaceList faces;
     return faces;
+}
+
+// `families` with the script's faces ahead of the first that draws the script
+// only as a stand-in (DejaVu draws Arabic, crudely), or last where none draws it.
+// The faces lack Latin letters or come after every face that has them, so that
+// Latin keeps the face it has in every other language.
+QStringList WithScriptFaces(QStringList families) {
+    const ScriptFaceList& script = ScriptFaces();
+    if (script.faces.isEmpty()) return families;
+    const auto drawsScript = [&](const QString& family) {
+        return QFontDatabase::writingSystems(family).contains(script.script);
+    };
+    const qsizetype at = std::find_if(families.begin(), families.end(), drawsScript) - families.begin();
+    return families.mid(0, at) + script.faces + families.mid(at);
 }
 
 }  // namespace
 
 void UseScriptFacesOf(const QString& language) {
-    // Kanji and hanzi share code points: the desktop's fallback draws them in whichever
-    // shapes its first CJK face has, so each language that writes them names its own.
-    QStringList faces;
+    ScriptFaceList script;
     switch (QLocale(language).language()) {
+        // Kanji and hanzi share code points: the desktop's fallback draws them in
+        // whichever shapes its first CJK face has, so each language that writes them
+        // names its own.
         case QLocale::Japanese:
-            faces = {"VL PGothic", "VL Gothic", "IPAPGothic", "Noto Sans CJK JP"};
+            script = {{"VL PGothic", "VL Gothic", "IPAPGothic", "Noto Sans CJK JP"}, QFontDatabase::Japanese};
             break;
         case QLocale::Chinese:
-            faces = {"WenQuanYi Micro Hei", "Noto Sans CJK SC"};
+            script = {{"WenQuanYi Micro Hei", "Noto Sans CJK SC"}, QFontDatabase::SimplifiedChinese};
+            break;
+        // Arabic in the plain (sans) style of Arabic screens, cut for interfaces: its
+        // lines are no taller than Latin ones need, and its letters stay open at the
+        // option buttons' small size. Naskh, the book style, after it.
+        case QLocale::Arabic:
+            script = {{"Noto Sans Arabic UI", "Noto Naskh Arabic UI"}, QFontDatabase::Arabic};
+            break;
+        // Hangul has a script of its own, but the Chinese face has it too: named, the
+        // Korean face draws it whichever CJK face the desktop has first.
+        case QLocale::Korean:
+            script = {{"NanumGothic", "NanumBarunGothic", "Noto Sans CJK KR"}, QFontDatabase::Korean};
+            break;
+        // The UI cuts, whose marks above and below stay within the lines that the
+        // game's Latin faces measure: the desktop's fallback may take a taller face.
+        case QLocale::Hindi:
+            script = {{"Noto Sans Devanagari UI", "Noto Sans Devanagari", "Lohit Devanagari"},
+                      QFontDatabase::Devanagari};
+            break;
+        case QLocale::Thai:
+            script = {{"Noto Sans Thai UI", "Noto Sans Thai", "Loma"}, QFontDatabase::Thai};
             break;
         default:
             break;
     }
-    if (faces == ScriptFaces()) return;
-    ScriptFaces() = faces;
+    if (script.faces == ScriptFaces().faces) return;
+    ScriptFaces() = script;
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
-    // Menus and message boxes take the application's font: it gets the faces too, after
-    // the face its family (maybe a generic name) stands for, and loses them again.
+    // Menus and message boxes take the application's font: it gets the faces too,
+    // around the face its family (maybe a generic name) stands for, and loses them again.
     static const QStringList applicationFamilies = QGuiApplication::font().families()
                                                    << QFontInfo(QGuiApplication::font()).family();
     QFont application = QGuiApplication::font();
-    application.setFamilies(applicationFamilies + faces);
+    application.setFamilies(WithScriptFaces(applicationFamilies));
     QGuiApplication::setFont(application);
 }
 
@@ -105,8 +147,8 @@ QColor TextColour(Colour text, Colour background, const QPalette& palette) {
 QFont ToQFont(const Font& font) {
     const QString name = QString::fromStdString(font.Name);
     QFont f(name);
-    // After the substitutes, so that Latin text keeps its face.
-    if (!ScriptFaces().isEmpty()) f.setFamilies(QStringList{name} + QFont::substitutes(name) + ScriptFaces());
+    if (!ScriptFaces().faces.isEmpty())
+        f.setFamilies(WithScriptFaces(QStringList{name} + QFont::substitutes(name)));
     f.setBold(font.Bold);
     f.setUnderline(font.Underline);
     return f;

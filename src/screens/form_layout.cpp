@@ -1,6 +1,7 @@
 #include "form_layout.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -130,9 +131,11 @@ QSize TextRoom(const QWidget* control) {
 }
 
 int TextFlags(const QWidget* control) {
+    // Measured in the direction it is drawn in: right to left, a line can break elsewhere.
+    const int direction = control->layoutDirection() == Qt::RightToLeft ? Qt::TextForceRightToLeft : 0;
     if (auto* label = qobject_cast<const QLabel*>(control))
-        return int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    return Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+        return int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0) | direction;
+    return Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | direction;
 }
 
 FormLayout::FormLayout(QWidget* window, QRectF client, bool placed)
@@ -142,12 +145,26 @@ FormLayout::FormLayout(QWidget* window, QRectF client, bool placed)
     window_->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     new ScreenFit(window_, [this](QScreen* screen, const QRect& wanted) { fitTo(screen, wanted.topLeft()); });
+    window_->installEventFilter(this);
+}
+
+bool FormLayout::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::LayoutDirectionChange)
+        for (const Control& control : controls_) place(control);
+    return QObject::eventFilter(watched, event);
+}
+
+Scale FormLayout::placing(const QWidget& widget) const {
+    if (widget.layoutDirection() != Qt::RightToLeft) return scale_;
+    const auto parent = std::find_if(controls_.begin(), controls_.end(),
+                                     [&](const Control& c) { return c.widget == widget.parentWidget(); });
+    return scale_.mirroredIn(parent != controls_.end() ? parent->twips.width() : client_.width());
 }
 
 void FormLayout::place(const Control& control) const {
     if (!control.widget) return;
     const QRectF& t = control.twips;
-    control.widget->setGeometry(scale_.rect(t.x(), t.y(), t.width(), t.height()));
+    control.widget->setGeometry(placing(*control.widget).rect(t.x(), t.y(), t.width(), t.height()));
     if (!control.font) return;
     QFont font = scale_.font(*control.font);
     QWidget* widget = control.widget;

@@ -1,7 +1,8 @@
 #pragma once
 // Building a window in code from the twips of its layout: positions of a control
 // inside a frame relative to the frame's corner, every control at the window's
-// own scale, which shrinks the whole window where its screen is too small for it.
+// own scale, which shrinks the whole window where its screen is too small for it,
+// and mirrored across its frame or window where the language reads right to left.
 
 #include <QFont>
 #include <QObject>
@@ -90,6 +91,10 @@ public:
     void fitTo(QScreen* screen, QPoint wantedPx);
     const Scale& scale() const { return scale_; }
 
+protected:
+    // Places every control again when the window's layout direction changes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Control {
         QPointer<QWidget> widget;
@@ -97,6 +102,8 @@ private:
         std::optional<Font> font;
     };
     void place(const Control& control) const;
+    // The scale `widget` is placed at: right to left, mirrored across its parent.
+    Scale placing(const QWidget& widget) const;
     void apply(qreal factor);
 
     QWidget* window_;

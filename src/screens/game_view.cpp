@@ -65,10 +65,10 @@ struct TwipsBounds {
 TwipsBounds TwipsAround(const QRect& pixels, const Scale& scale) {
     // PaintedRect adds a pixel and snapping moves an edge by under one: three spare.
     constexpr int kSpare = 3;
-    const QPointF topLeft = scale.twips(QPointF(pixels.left() - kSpare, pixels.top() - kSpare));
-    const QPointF bottomRight =
-        scale.twips(QPointF(pixels.right() + 1 + kSpare, pixels.bottom() + 1 + kSpare));
-    return {topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()};
+    const QRectF twips =
+        scale.twips(QRectF(QPointF(pixels.left() - kSpare, pixels.top() - kSpare),
+                           QPointF(pixels.right() + 1 + kSpare, pixels.bottom() + 1 + kSpare)));
+    return {twips.left(), twips.top(), twips.right(), twips.bottom()};
 }
 
 }  // namespace
@@ -87,8 +87,14 @@ QSize GameView::sizeHint() const { return laidOut_; }
 Scale GameView::sceneScale() const {
     const qreal factor = std::min(qreal(width()) / laidOut_.width(), qreal(height()) / laidOut_.height());
     // Centred, the margin on two sides in the screen's background.
-    return Scale(factor, QPointF((width() - laidOut_.width() * factor) / 2,
-                                 (height() - laidOut_.height() * factor) / 2));
+    const Scale scale(factor, QPointF((width() - laidOut_.width() * factor) / 2,
+                                      (height() - laidOut_.height() * factor) / 2));
+    if (layoutDirection() != Qt::RightToLeft) return scale;
+    // Right to left, the window reads from its right edge: the field comes first,
+    // there, and the panel after it on the left, each label right of its number. What
+    // lies in the field is steered by left and right, and is not mirrored.
+    const Shape& field = game_.shpField;
+    return scale.mirroredIn(game_.ClientWidth, field.Left, double(field.Left) + field.Width);
 }
 
 void GameView::resizeEvent(QResizeEvent* event) {
@@ -291,8 +297,10 @@ void GameView::draw(QPainter& painter, const Mapping& mapping, const Label& labe
         DrawOutline(painter, r, w, OutlineColour(kWindowText, label.BackColor, palette()));
         text = r.adjusted(w, w, -w, -w);
     }
+    // Right to left, measured as drawn: the lines can break elsewhere.
     const int flags = (label.Alignment == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
-                      Qt::AlignTop | Qt::TextWordWrap;
+                      Qt::AlignTop | Qt::TextWordWrap |
+                      (layoutDirection() == Qt::RightToLeft ? Qt::TextForceRightToLeft : 0);
     const QString caption =
         role == Role::NumberLabel ? QString::fromStdString(label.Caption) : ShownCaption(label.Caption);
     painter.save();

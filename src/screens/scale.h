@@ -1,13 +1,16 @@
 #pragma once
 // Twips become pixels here and nowhere else. A window's own scale is 1 at its
 // laid-out size, below 1 where its screen is too small for it, and any size in a
-// resized game window; the rules work in twips and never see it.
+// resized game window; the rules work in twips and never see it. Right to left,
+// the places are mirrored here too, and only the places: what a control draws
+// in its box is not.
 
 #include <QFont>
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
 #include <QTransform>
+#include <limits>
 
 #include "controls.h"
 
@@ -33,6 +36,14 @@ public:
     qreal factor() const { return factor_; }
     QPointF origin() const { return origin_; }
 
+    // The same scale for a right-to-left reader: each control's place mirrored
+    // across the box it lies in, `boxTwips` wide (its window or its frame).
+    Scale mirroredIn(double boxTwips) const;
+    // The same, but the controls that begin left of `keptRight` (the playing field
+    // and all it holds) keep their order: they move as one, to where mirroring puts
+    // the band from `keptLeft` to `keptRight`.
+    Scale mirroredIn(double boxTwips, double keptLeft, double keptRight) const;
+
     // A widget's geometry inside its parent: each edge rounded from its twips
     // position, so that controls that meet in twips meet in pixels.
     QRect rect(float left, float top, float width, float height) const;
@@ -45,6 +56,9 @@ public:
     QPointF point(double xTwips, double yTwips) const;
     // A point of the widget in the layout's twips.
     QPointF twips(QPointF logical) const;
+    // The twips box of every place of the layout that maps into `logical`: mirrored
+    // with a kept band, a box of the widget can show parts of both sides.
+    QRectF twips(const QRectF& logical) const;
     // A length in device pixels, not rounded.
     double devicePixels(double twips, const QTransform& device) const;
 
@@ -61,8 +75,16 @@ public:
     qreal outlineWidth(const QTransform& device) const;
 
 private:
+    // The Left, twips, that a control of `left` and `width` is drawn at.
+    double placedLeft(double left, double width) const;
+
     qreal factor_ = 1.0;
     QPointF origin_;
+    bool mirrored_ = false;
+    double box_ = 0;  // twips
+    // Twips: controls that begin left of it are kept, and move by keptShift_.
+    double keptRight_ = -std::numeric_limits<double>::infinity();
+    double keptShift_ = 0;
 };
 
 // The transform from a widget's logical pixels to the device pixels of its window:

@@ -351,12 +351,16 @@ TEST_F(GameWindowTest, PowerUpPicturesAndCountdownFollowTheModel) {
 struct ViewSize {
     const char* name;
     QSize size;  // logical pixels
+    // Right to left, where the panel and the field change places, the twips around
+    // a changed pixel lie on either side.
+    Qt::LayoutDirection direction = Qt::LeftToRight;
 };
 
 class PartialRepaintTest : public GameWindowTest, public ::testing::WithParamInterface<ViewSize> {};
 
 TEST_P(PartialRepaintTest, TheScreenShowsWhatAFullPaintShows) {
     GameView* view = window->view();
+    window->setLayoutDirection(GetParam().direction);
     const QSize size = GetParam().size;
     window->resize(size + QSize(0, window->height() - view->height()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->size() == size; }));
@@ -433,7 +437,8 @@ TEST_P(PartialRepaintTest, TheScreenShowsWhatAFullPaintShows) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PartialRepaintTest,
                          ::testing::Values(ViewSize{"LaidOut", {859, 679}}, ViewSize{"Larger", {1000, 790}},
-                                           ViewSize{"Smaller", {640, 506}}),
+                                           ViewSize{"Smaller", {640, 506}},
+                                           ViewSize{"RightToLeft", {1000, 790}, Qt::RightToLeft}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

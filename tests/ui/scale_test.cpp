@@ -59,6 +59,37 @@ TEST(ScaleTest, SnappedEdgesLieOnDevicePixelsAndNeighboursMeet) {
     }
 }
 
+// Right to left, a point of the panel lands mirrored and one of the field moved with
+// the field, and either maps back to its twips; the twips box of a few pixels holds
+// every point that lands in them, from either side.
+TEST(ScaleTest, MirroredPointsMapBackToTheirTwips) {
+    for (const Scale& unmirrored : {Scale(), Scale(1.37, {41.5, 7})}) {
+        const Scale mirrored = unmirrored.mirroredIn(12885, 120, 8895);
+        const double fieldShift = 12885 - 8895 - 120;
+        struct Case {
+            double x;
+            double placed;  // where it lands, twips
+        };
+        const Case cases[] = {{120, 120 + fieldShift},
+                              {4000, 4000 + fieldShift},
+                              {8895, 8895 + fieldShift},
+                              {9000, 12885 - 9000},
+                              {12885, 0},
+                              {10920, 12885 - 10920}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << "factor " << unmirrored.factor() << " x " << c.x);
+            const QPointF point = mirrored.point(c.x, 2880);
+            EXPECT_NEAR(point.x(), unmirrored.point(c.placed, 2880).x(), 1e-9);
+            EXPECT_NEAR(mirrored.twips(point).x(), c.x, 1e-9);
+            EXPECT_TRUE(mirrored.twips(QRectF(point - QPointF(2, 2), QSizeF(4, 4))).contains(c.x, 2880));
+        }
+        // A control keeps its width, and its right edge lands where its left one was mirrored.
+        EXPECT_EQ(mirrored.rect(10920, 3960, 1335, 495),
+                  unmirrored.rect(12885 - 10920 - 1335, 3960, 1335, 495));
+        EXPECT_EQ(mirrored.rect(3360, 9000, 1695, 255), unmirrored.rect(3360 + fieldShift, 9000, 1695, 255));
+    }
+}
+
 // Runs of `colour` in a grabbed image from `from`, stepping by `step` device pixels
 // until the first pixel of that colour, then counting how many follow.
 int RunLength(const QImage& image, QPoint from, QPoint step, const QColor& colour) {
