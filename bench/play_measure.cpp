@@ -3,8 +3,11 @@
 // intervals, the CPU time, the painting time per frame and the peak memory, then
 // the CPU time while the game is paused.
 //
-//   play_measure [--seconds=N] [--paused-seconds=N] [--win] [--no-floors]
+//   play_measure [--seconds=N] [--paused-seconds=N] [--win] [--no-floors] [--sound=off]
 //
+// --sound=off switches the sound effects off before the game window's first
+// tick (where the build has them); the game window's first paint is timed from
+// the start menu's click that opens it.
 // Offscreen unless DISPLAY or QT_QPA_PLATFORM is set. First, one after the other on the same
 // platform, it runs the two floors beside it (timer_floor and qt_floor) for as
 // long, and gives its figures also as ratios to theirs; --no-floors skips them.
@@ -130,12 +133,13 @@ int main(int argc, char* argv[]) {
     using namespace crumbleton;
     using namespace crumbleton::measure;
     double seconds = 20, pausedSeconds = 5;
-    bool win = false, floors = true;
+    bool win = false, floors = true, soundOff = false;
     for (int i = 1; i < argc; ++i) {
         seconds = NumberOption(argv[i], "seconds", seconds);
         pausedSeconds = NumberOption(argv[i], "paused-seconds", pausedSeconds);
         if (std::strcmp(argv[i], "--win") == 0) win = true;
         if (std::strcmp(argv[i], "--no-floors") == 0) floors = false;
+        if (std::strcmp(argv[i], "--sound=off") == 0) soundOff = true;
     }
 
     ChoosePlatform();
@@ -159,12 +163,24 @@ int main(int argc, char* argv[]) {
     Navigator navigator;
     navigator.Show(Screen::Start);
     QApplication::processEvents();
+    const Clock::time_point clicked = Clock::now();
     if (auto* start = navigator.startWindow()->findChild<QAbstractButton*>("Command1")) start->click();
     if (navigator.gameWindow() == nullptr) {
         std::fprintf(stderr, "play_measure: the start menu did not lead to the game\n");
         return 1;
     }
     GameWindow& window = *navigator.gameWindow();
+#if __has_include("audio_output.h")
+    if (soundOff) window.setSound(false);
+#else
+    if (soundOff) std::printf("(this build has no sound)\n");
+#endif
+    // The game window's first paint: what the player waits for after the click.
+    std::optional<double> firstPaintMs;
+    window.view()->setPaintObserver([&](std::chrono::nanoseconds, const QRegion&) {
+        if (!firstPaintMs) firstPaintMs = Ms(Clock::now() - clicked).count();
+    });
+    while (!firstPaintMs) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     Player player(navigator, window);
 
     bool measuring = false;
@@ -248,6 +264,7 @@ int main(int argc, char* argv[]) {
         PrintRow("painting per frame, 99th percentile", paint.p99, "ms");
         PrintRow("painted area per frame, mean", areaShare, "%", "of the game view");
         PrintRow("peak resident memory", peak, "MiB", "under 40 MiB", peak < 40);
+        PrintRow("game window's first paint after the click", *firstPaintMs, "ms");
         std::printf(
             "  %zu ticks, %zu frames painted, ball in play %.1f%% of the ticks, %d balls lost, %d serves,"
             " %d games ended\n",
@@ -279,6 +296,7 @@ int main(int argc, char* argv[]) {
                 PrintHeader();
                 PrintRow("CPU time, share of one core", cpuShare, "%", "under 0.1 %", cpuShare < 0.1);
                 PrintRow("peak resident memory", peak, "MiB", "under 40 MiB", peak < 40);
+                PrintRow("game window's first paint after the click", *firstPaintMs, "ms");
                 reproduce();
                 navigator.Quit();
             });

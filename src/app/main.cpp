@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -49,7 +50,18 @@ void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
     // Any fatal message ends the program once the handler returns, and the
     // toolkit's abort would leave a core dump: one line instead, and status 1.
     if (type == QtFatalMsg) {
-        if (text.contains(QLatin1String("platform plugin"))) EndWith(noDesktopLine);
+        if (text.contains(QLatin1String("platform plugin"))) {
+            // A plugin found but not loaded under a memory limit: the limit is why.
+            const bool found =
+                std::any_of(heldMessages.begin(), heldMessages.end(), [](const HeldMessage& m) {
+                    return m.text.contains(QLatin1String("even though it was found"));
+                });
+            if (const auto line =
+                    crumbleton::MemoryLimitLine("the window system's plugin could not be loaded");
+                found && line)
+                EndWith(*line);
+            EndWith(noDesktopLine);
+        }
         EndWith(crumbleton::StartFailureLine(arguments, FromEnvironment, "could not be opened",
                                              text.toStdString()));
     }

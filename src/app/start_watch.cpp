@@ -68,6 +68,12 @@ StartWatch::StartWatch(const std::vector<std::string>& args, const Environment& 
     }
 }
 
+std::optional<std::string> MemoryLimitLine(const std::string& what) {
+    const std::string limit = MemoryLimit();
+    if (limit.empty()) return std::nullopt;
+    return "crumbleton: too little memory to start" + limit + ": " + what;
+}
+
 std::string NoThreadLine(const std::string& reason) {
     return "crumbleton: too little memory to start" + MemoryLimit() + ": the system refused a new thread (" +
            reason + ")";

@@ -40,6 +40,9 @@ private:
     std::thread thread_;
 };
 
+// The line for a start that a memory limit (ulimit -v) cut short where `what`
+// failed, or nothing where no limit is set.
+std::optional<std::string> MemoryLimitLine(const std::string& what);
 // The one line for a start that the system refused a thread: a memory limit, named
 // where one is set, leaves too little.
 std::string NoThreadLine(const std::string& reason);

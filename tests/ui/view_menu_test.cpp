@@ -225,11 +225,12 @@ TEST(MenuAccessKeysTest, EveryMenuAndEntryHasItsOwnAccessKeyInEveryLanguage) {
                 TypeKey(window, AccessKey(view->title()), Qt::AltModifier);
                 ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == view; }));
                 QSignalSpy chosen(action, &QAction::triggered);
+                const bool wasOn = On(window, entry);
                 TypeKey(view, AccessKey(action->text()));
                 EXPECT_EQ(chosen.count(), 1);
-                EXPECT_TRUE(Becomes(window, entry, true));
-                (window->*entry.set)(false);
-                ASSERT_TRUE(Becomes(window, entry, false));
+                EXPECT_TRUE(Becomes(window, entry, !wasOn));
+                (window->*entry.set)(wasOn);
+                ASSERT_TRUE(Becomes(window, entry, wasOn));
                 while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
             }
         }
