@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <extracomment>The game window&apos;s second menu, after &quot;File&quot;: pause, full screen and the bricks&apos; marks. The &amp; marks the access key (Alt+letter).</extracomment>
+        <extracomment>The game window&apos;s second menu, after &quot;File&quot;: pause, full screen, the bricks&apos; marks and sound. The &amp; marks the access key (Alt+letter).</extracomment>
         <translation>&amp;Vizualizare</translation>
     </message>
     <message>
@@ -209,6 +209,36 @@
         <source>&amp;Brick Strength Marks</source>
         <extracomment>&quot;View&quot; menu entry, checkable: draws on every brick as many marks as the strikes it still takes, for players who cannot tell its colours apart. The &amp; marks the access key.</extracomment>
         <translation>Marchează &amp;rezistența cărămizilor</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <extracomment>&quot;View&quot; menu entry, checkable: the game&apos;s sound effects, on at every start. The &amp; marks the access key.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio &amp;Guidance</source>
+        <extracomment>&quot;View&quot; menu entry, checkable: a soft tone that follows the ball, for players who cannot see the field: left or right as the ball is from the paddles, higher as it nears them. The &amp; marks the access key.</extracomment>
+        <translation>&amp;Ghidaj sonor</translation>
+    </message>
+    <message>
+        <source>&amp;100 %</source>
+        <extracomment>&quot;Game Speed&quot; submenu entry: the game at its usual pace. The &amp; marks the access key.</extracomment>
+        <translation>&amp;100%</translation>
+    </message>
+    <message>
+        <source>&amp;75 %</source>
+        <extracomment>&quot;Game Speed&quot; submenu entry: the game at three quarters of its pace.</extracomment>
+        <translation>&amp;75%</translation>
+    </message>
+    <message>
+        <source>&amp;50 %</source>
+        <extracomment>&quot;Game Speed&quot; submenu entry: the game at half its pace.</extracomment>
+        <translation>&amp;50%</translation>
+    </message>
+    <message>
+        <source>Game Spee&amp;d</source>
+        <extracomment>&quot;View&quot; menu entry opening a submenu: how fast the game runs, for players who need more time. The &amp; marks the access key.</extracomment>
+        <translation>&amp;Viteza jocului</translation>
     </message>
 </context>
 <context>
