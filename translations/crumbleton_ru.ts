@@ -166,11 +166,6 @@
         <translation>Игровое поле</translation>
     </message>
     <message>
-        <source>Left and Right arrows steer both paddles; Space serves the ball.</source>
-        <extracomment>What a screen reader says of the playing field: the keys of the game.</extracomment>
-        <translation>Стрелки влево и вправо двигают обе ракетки, Пробел подаёт мяч.</translation>
-    </message>
-    <message>
         <source>Power up caught: %1</source>
         <extracomment>What a screen reader says once the bottom paddle has caught the power-up (%1: &quot;Extra Life&quot;, &quot;Large Paddle&quot; or &quot;Shield&quot;).</extracomment>
         <translation>Бонус пойман: %1</translation>
@@ -239,6 +234,11 @@
         <source>Game Spee&amp;d</source>
         <extracomment>&quot;View&quot; menu entry opening a submenu: how fast the game runs, for players who need more time. The &amp; marks the access key.</extracomment>
         <translation>&amp;Скорость игры</translation>
+    </message>
+    <message>
+        <source>Left and Right arrows steer both paddles; Space serves the ball. G switches the audio guidance: a tone heard left or right as the ball is from the paddles, higher as it nears them, with a chord when a paddle is under it. D steps the game speed through 100, 75 and 50 %.</source>
+        <extracomment>What a screen reader says of the playing field: the keys of the game, and how the audio guidance sounds.</extracomment>
+        <translation>Стрелки влево и вправо двигают обе ракетки, Пробел подаёт мяч. G включает и выключает звуковую навигацию: тон звучит слева или справа в зависимости от того, где мяч относительно ракеток, выше по мере приближения к ним и аккордом, когда ракетка под мячом. D переключает скорость игры: 100, 75 или 50 %.</translation>
     </message>
 </context>
 <context>

@@ -166,11 +166,6 @@
         <translation>สนาม</translation>
     </message>
     <message>
-        <source>Left and Right arrows steer both paddles; Space serves the ball.</source>
-        <extracomment>What a screen reader says of the playing field: the keys of the game.</extracomment>
-        <translation>ลูกศรซ้ายและขวาบังคับแป้นทั้งสอง ส่วน Space ใช้เสิร์ฟลูกบอล</translation>
-    </message>
-    <message>
         <source>Power up caught: %1</source>
         <extracomment>What a screen reader says once the bottom paddle has caught the power-up (%1: &quot;Extra Life&quot;, &quot;Large Paddle&quot; or &quot;Shield&quot;).</extracomment>
         <translation>ได้ไอเทม: %1</translation>
@@ -239,6 +234,11 @@
         <source>Game Spee&amp;d</source>
         <extracomment>&quot;View&quot; menu entry opening a submenu: how fast the game runs, for players who need more time. The &amp; marks the access key.</extracomment>
         <translation>ความเร็วเกม(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Left and Right arrows steer both paddles; Space serves the ball. G switches the audio guidance: a tone heard left or right as the ball is from the paddles, higher as it nears them, with a chord when a paddle is under it. D steps the game speed through 100, 75 and 50 %.</source>
+        <extracomment>What a screen reader says of the playing field: the keys of the game, and how the audio guidance sounds.</extracomment>
+        <translation>ลูกศรซ้ายและขวาบังคับแป้นทั้งสอง ส่วน Space ใช้เสิร์ฟลูกบอล G เปิดหรือปิดเสียงนำทาง เสียงจะดังทางซ้ายหรือขวาตามตำแหน่งของลูกบอลเทียบกับแป้น ยิ่งลูกบอลเข้าใกล้แป้นเสียงยิ่งสูง และเป็นคอร์ดเมื่อมีแป้นอยู่ใต้ลูกบอล ส่วน D เปลี่ยนความเร็วเกมเป็น 100, 75 หรือ 50%</translation>
     </message>
 </context>
 <context>
