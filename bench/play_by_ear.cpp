@@ -1,8 +1,9 @@
-// A player that hears the game and nothing else: the rules run tick by tick at a
-// game speed's real pace, the audio guidance is rendered into a stereo stream as
-// the game window would play it, and the player steers from that stream alone.
-// It never reads the model: what it knows is the samples that reached its ears,
-// late by the sound system's and its own reaction's time.
+// A player that hears the game and nothing else. The game's side does what the
+// game window does: runs the rules tick by tick, each tick a game speed's period
+// of the stream, and renders the audio guidance for what each tick left into a
+// 48 kHz stereo stream. The player's side (Ear) is given that stream alone, late
+// by the sound system's and its own reaction's time, and answers with keys. It
+// never reads the model; the model is read only to score the games.
 //
 //   play_by_ear [--games=N] [--latency-ms=N] [--jitter-ms=N] [--max-minutes=N]
 //
@@ -10,7 +11,8 @@
 // times the ball was returned before each lost ball, the points, and whether it
 // was won. --latency-ms (150) is the time from a sound leaving the game to the
 // player's key, --jitter-ms (50) how much that varies from one decision to the
-// next (uniform, seeded by the game's number, so every run plays the same games).
+// next (uniform, seeded by the game's number and speed, as is the power-up's
+// choice, so every run plays the same games).
 // A game that neither ends nor scores for --max-minutes (10) of its own time is
 // stopped and counted as unfinished.
 

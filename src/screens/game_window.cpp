@@ -237,7 +237,7 @@ void GameWindow::setGuidance(bool on) {
 
 void GameWindow::setSpeed(int index) {
     speed_ = std::clamp(index, 0, static_cast<int>(std::size(kGameSpeeds)) - 1);
-    // A running timer keeps its phase no longer than one period of the old speed.
+    // A stopped timer (paused, asleep, ended) takes the new period when it starts.
     if (timer_.isActive()) startTicks();
 }
 
