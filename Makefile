@@ -42,8 +42,9 @@ TICK_BENCH = ./build/bench/bench/tick_bench --benchmark_repetitions=10 --benchma
 PLAY_MEASURE = ./build/bench/bench/play_measure --seconds=20
 PLAY_MEASURE_SOUND_OFF = ./build/bench/bench/play_measure --seconds=20 --no-floors --sound=off
 PLAY_MEASURE_WIN_SCALE_2 = QT_SCALE_FACTOR=2 ./build/bench/bench/play_measure --seconds=8 --paused-seconds=2 --win --no-floors
-# Last, a player that hears only the audio guidance plays five games at each game
-# speed, its keys 150 ms (+-50) after the sound, then again at 250 ms.
+# Last, a player that hears the game and nothing else (its sounds and the audio
+# guidance) plays five games at each game speed, its keys 150 ms (+-50) after the
+# sound, then again at 250 ms.
 PLAY_BY_EAR = ./build/bench/bench/play_by_ear
 bench: setup
 	cmake --preset bench

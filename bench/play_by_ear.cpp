@@ -5,7 +5,7 @@
 // by the sound system's and its own reaction's time, and answers with keys. It
 // never reads the model; the model is read only to score the games.
 //
-//   play_by_ear [--games=N] [--latency-ms=N] [--jitter-ms=N] [--max-minutes=N]
+//   play_by_ear [--games=N] [--latency-ms=N] [--jitter-ms=N] [--max-minutes=N] [--sound=off]
 //
 // For each game speed it plays N games (5) and prints, for each game, how many
 // times the ball was returned before each lost ball, the points, and whether it
@@ -14,7 +14,8 @@
 // next (uniform, seeded by the game's number and speed, as is the power-up's
 // choice, so every run plays the same games).
 // A game that neither ends nor scores for --max-minutes (10) of its own time is
-// stopped and counted as unfinished.
+// stopped and counted as unfinished. --sound=off leaves the events' sounds out,
+// as the View menu's Sound does: the guidance alone.
 
 #include <cmath>
 #include <cstdio>
@@ -26,11 +27,13 @@
 #include <vector>
 
 #include "captions.h"
+#include "effects.h"
 #include "fake_toolkit.h"
 #include "frm_game.h"
 #include "game_window.h"
 #include "guidance_cue.h"
 #include "guidance_voice.h"
+#include "mixer.h"
 
 namespace crumbleton {
 namespace {
@@ -49,7 +52,14 @@ constexpr double kCentred = 0.03;
 // pan, half the field's width.
 constexpr double kPaddleStepTwips = 105, kHalfFieldTwips = 8775.0 / 2;
 
+// The guidance as the game window mixes it.
+struct MixedGuidance : sound::Cue {
+    GuidanceVoice voice{kRate};
+    void addTo(std::span<float> stereo) override { voice.mix(stereo); }
+};
+
 struct Options {
+    bool sound = true;
     int games = 5;
     double latencyMs = 150, jitterMs = 50, maxMinutes = 10;
 };
@@ -139,7 +149,17 @@ Game PlayOne(int speedPercent, int number, const Options& options) {
     for (int i = 0; i < 64; ++i) toolkit.fractions.push_back(fraction(random));
     frmGame game(toolkit);
     game.Form_Load();
-    GuidanceVoice voice(kRate);
+    // The stream as the game window's audio output makes it: the sounds of the
+    // rules' events (unless switched off) and the guidance, through one mixer.
+    auto guidance = std::make_shared<MixedGuidance>();
+    sound::Mixer mixer;
+    mixer.setCue(guidance);
+    sound::Effects effects;
+    const auto hearCall = [&] {
+        if (!options.sound) return;
+        for (const sound::Voice& v : effects.choose(game, game.Events().Events(), true)) mixer.add(v);
+    };
+    std::vector<std::int16_t> rendered;
 
     const double periodMs = static_cast<double>(TickPeriodAt(speedPercent).count());
     const auto framesPerTick = static_cast<long>(std::lround(periodMs * kRate / 1000));
@@ -193,10 +213,12 @@ Game PlayOne(int speedPercent, int number, const Options& options) {
             break;
         }
 
-        voice.setCue(CueFor(game));
-        if (TellsNews(game.Events().Events())) voice.duck();
-        std::fill(block.begin(), block.end(), 0.0f);
-        voice.mix(block);
+        hearCall();
+        guidance->voice.setCue(CueFor(game));
+        if (TellsNews(game.Events().Events())) guidance->voice.duck();
+        rendered.resize(block.size());
+        mixer.render(rendered);
+        for (std::size_t i = 0; i < block.size(); ++i) block[i] = rendered[i] / 32768.0f;
         air.insert(air.end(), block.begin(), block.end());
         played += framesPerTick;
 
@@ -215,6 +237,7 @@ Game PlayOne(int speedPercent, int number, const Options& options) {
                 game.Form_KeyDown(key == Ear::Key::Left ? kKeyLeft : kKeyRight, 0);  // held: it repeats
             if (key == Ear::Key::Serve && held != Ear::Key::Serve) {
                 game.Form_KeyDown(kKeySpace, 0);
+                hearCall();
                 game.Form_KeyUp(kKeySpace, 0);
             }
             held = key;
@@ -248,6 +271,8 @@ int main(int argc, char** argv) {
         double games = options.games;
         if (Parse(argv[i], "--games", games)) {
             options.games = static_cast<int>(games);
+        } else if (std::strcmp(argv[i], "--sound=off") == 0) {
+            options.sound = false;
         } else if (!Parse(argv[i], "--latency-ms", options.latencyMs) &&
                    !Parse(argv[i], "--jitter-ms", options.jitterMs) &&
                    !Parse(argv[i], "--max-minutes", options.maxMinutes)) {
@@ -255,8 +280,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::printf("Played by ear: %d games at each speed, keys %.0f ms (+-%.0f) after the sound\n",
-                options.games, options.latencyMs, options.jitterMs);
+    std::printf(
+        "Played by ear: %d games at each speed, keys %.0f ms (+-%.0f) after the sound, the events' "
+        "sounds %s\n",
+        options.games, options.latencyMs, options.jitterMs, options.sound ? "on" : "off");
     std::printf("%-6s %-5s %-6s %-8s %-8s %s\n", "speed", "game", "result", "points", "minutes",
                 "returns before each lost ball (then since the last)");
     for (int percent : kGameSpeeds) {
