@@ -215,7 +215,6 @@ Game PlayOne(int speedPercent, int number, const Options& options) {
 
         hearCall();
         guidance->voice.setCue(CueFor(game));
-        if (TellsNews(game.Events().Events())) guidance->voice.duck();
         rendered.resize(block.size());
         mixer.render(rendered);
         for (std::size_t i = 0; i < block.size(); ++i) block[i] = rendered[i] / 32768.0f;

@@ -53,6 +53,9 @@ packages=(
     weston libweston-10-dev
     # the start-up checks on a real X server: its DPI resource and a memory limit
     xvfb x11-utils
+    # the screen reader check: Orca on its own session bus and accessibility bus
+    # (the registry), a window manager, and keys typed on the X server
+    orca at-spi2-core dbus-daemon openbox xdotool
     # Qt's run-time plugins (X11 and Wayland) and the open fonts that stand in
     # for the game's fonts
     qt6-qpa-plugins qt6-wayland libqt6svg6 libqt6multimedia6

@@ -240,6 +240,51 @@
         <extracomment>What a screen reader says of the playing field: the keys of the game, and how the audio guidance sounds.</extracomment>
         <translation>Τα βέλη αριστερά και δεξιά κινούν και τις δύο ρακέτες· το Διάστημα σερβίρει την μπάλα. Το G ενεργοποιεί ή απενεργοποιεί την ηχητική καθοδήγηση: ένας τόνος ακούγεται αριστερά ή δεξιά ανάλογα με τη θέση της μπάλας ως προς τις ρακέτες, ψηλώνει όσο εκείνη πλησιάζει και γίνεται συγχορδία όταν μια ρακέτα βρίσκεται από κάτω της. Το D αλλάζει την ταχύτητα του παιχνιδιού σε 100, 75 ή 50%.</translation>
     </message>
+    <message>
+        <source>Ball lost, lives: %1</source>
+        <extracomment>A screen reader&apos;s words when a ball is lost (%1: the lives left).</extracomment>
+        <translation>Χάθηκε η μπάλα, ζωές: %1</translation>
+    </message>
+    <message>
+        <source>Power up lost: %1</source>
+        <extracomment>A screen reader&apos;s words when the power-up fell past the paddle (%1: its name).</extracomment>
+        <translation>Χάθηκε το μπόνους: %1</translation>
+    </message>
+    <message>
+        <source>Power up over: %1</source>
+        <extracomment>A screen reader&apos;s words when the large paddle&apos;s countdown runs out (%1: &quot;Large Paddle&quot;).</extracomment>
+        <translation>Το μπόνους έληξε: %1</translation>
+    </message>
+    <message>
+        <source>Last brick cleared</source>
+        <extracomment>A screen reader&apos;s words when the last brick breaks and the win begins.</extracomment>
+        <translation>Έσπασε το τελευταίο τούβλο</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <extracomment>A screen reader&apos;s words when the pause ends.</extracomment>
+        <translation>Το παιχνίδι συνεχίζεται</translation>
+    </message>
+    <message>
+        <source>Full screen on</source>
+        <extracomment>A screen reader&apos;s words when the game window comes to fill the screen.</extracomment>
+        <translation>Πλήρης οθόνη ενεργή</translation>
+    </message>
+    <message>
+        <source>Full screen off</source>
+        <extracomment>A screen reader&apos;s words when the game window no longer fills the screen.</extracomment>
+        <translation>Πλήρης οθόνη ανενεργή</translation>
+    </message>
+    <message>
+        <source>Brick strength marks on</source>
+        <extracomment>A screen reader&apos;s words when the marks on the bricks are switched on.</extracomment>
+        <translation>Σημάδια αντοχής ενεργά</translation>
+    </message>
+    <message>
+        <source>Brick strength marks off</source>
+        <extracomment>A screen reader&apos;s words when the marks on the bricks are switched off.</extracomment>
+        <translation>Σημάδια αντοχής ανενεργά</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

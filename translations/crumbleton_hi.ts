@@ -240,6 +240,51 @@
         <extracomment>What a screen reader says of the playing field: the keys of the game, and how the audio guidance sounds.</extracomment>
         <translation>बाएँ और दाएँ तीर दोनों पैडल चलाते हैं; स्पेस से गेंद सर्व होती है। G से ध्वनि मार्गदर्शन चालू या बंद होता है: गेंद पैडलों से जिस ओर हो, स्वर उसी ओर, बाएँ या दाएँ, सुनाई देता है; गेंद पास आने पर स्वर ऊँचा होता है, और पैडल गेंद के नीचे हो तो एक कॉर्ड बजता है। D से खेल की गति 100, 75 और 50% के बीच बदलती है।</translation>
     </message>
+    <message>
+        <source>Ball lost, lives: %1</source>
+        <extracomment>A screen reader&apos;s words when a ball is lost (%1: the lives left).</extracomment>
+        <translation>गेंद छूट गई, जीवन: %1</translation>
+    </message>
+    <message>
+        <source>Power up lost: %1</source>
+        <extracomment>A screen reader&apos;s words when the power-up fell past the paddle (%1: its name).</extracomment>
+        <translation>पावर-अप छूट गया: %1</translation>
+    </message>
+    <message>
+        <source>Power up over: %1</source>
+        <extracomment>A screen reader&apos;s words when the large paddle&apos;s countdown runs out (%1: &quot;Large Paddle&quot;).</extracomment>
+        <translation>पावर-अप खत्म: %1</translation>
+    </message>
+    <message>
+        <source>Last brick cleared</source>
+        <extracomment>A screen reader&apos;s words when the last brick breaks and the win begins.</extracomment>
+        <translation>आख़िरी ईंट टूट गई</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <extracomment>A screen reader&apos;s words when the pause ends.</extracomment>
+        <translation>खेल जारी</translation>
+    </message>
+    <message>
+        <source>Full screen on</source>
+        <extracomment>A screen reader&apos;s words when the game window comes to fill the screen.</extracomment>
+        <translation>पूरी स्क्रीन चालू</translation>
+    </message>
+    <message>
+        <source>Full screen off</source>
+        <extracomment>A screen reader&apos;s words when the game window no longer fills the screen.</extracomment>
+        <translation>पूरी स्क्रीन बंद</translation>
+    </message>
+    <message>
+        <source>Brick strength marks on</source>
+        <extracomment>A screen reader&apos;s words when the marks on the bricks are switched on.</extracomment>
+        <translation>ईंटों की मज़बूती के निशान चालू</translation>
+    </message>
+    <message>
+        <source>Brick strength marks off</source>
+        <extracomment>A screen reader&apos;s words when the marks on the bricks are switched off.</extracomment>
+        <translation>ईंटों की मज़बूती के निशान बंद</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

@@ -240,6 +240,51 @@
         <extracomment>What a screen reader says of the playing field: the keys of the game, and how the audio guidance sounds.</extracomment>
         <translation>As setas para a esquerda e para a direita movem as duas raquetes; Espaço saca a bola. G liga ou desliga o guia sonoro: um som à esquerda ou à direita conforme a posição da bola em relação às raquetes, mais agudo à medida que ela se aproxima, com um acorde quando uma raquete está embaixo dela. D alterna a velocidade do jogo entre 100, 75 e 50%.</translation>
     </message>
+    <message>
+        <source>Ball lost, lives: %1</source>
+        <extracomment>A screen reader&apos;s words when a ball is lost (%1: the lives left).</extracomment>
+        <translation>Bola perdida, vidas: %1</translation>
+    </message>
+    <message>
+        <source>Power up lost: %1</source>
+        <extracomment>A screen reader&apos;s words when the power-up fell past the paddle (%1: its name).</extracomment>
+        <translation>Bônus perdido: %1</translation>
+    </message>
+    <message>
+        <source>Power up over: %1</source>
+        <extracomment>A screen reader&apos;s words when the large paddle&apos;s countdown runs out (%1: &quot;Large Paddle&quot;).</extracomment>
+        <translation>Bônus encerrado: %1</translation>
+    </message>
+    <message>
+        <source>Last brick cleared</source>
+        <extracomment>A screen reader&apos;s words when the last brick breaks and the win begins.</extracomment>
+        <translation>Último tijolo destruído</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <extracomment>A screen reader&apos;s words when the pause ends.</extracomment>
+        <translation>Jogo retomado</translation>
+    </message>
+    <message>
+        <source>Full screen on</source>
+        <extracomment>A screen reader&apos;s words when the game window comes to fill the screen.</extracomment>
+        <translation>Tela cheia ativada</translation>
+    </message>
+    <message>
+        <source>Full screen off</source>
+        <extracomment>A screen reader&apos;s words when the game window no longer fills the screen.</extracomment>
+        <translation>Tela cheia desativada</translation>
+    </message>
+    <message>
+        <source>Brick strength marks on</source>
+        <extracomment>A screen reader&apos;s words when the marks on the bricks are switched on.</extracomment>
+        <translation>Marcas de resistência ativadas</translation>
+    </message>
+    <message>
+        <source>Brick strength marks off</source>
+        <extracomment>A screen reader&apos;s words when the marks on the bricks are switched off.</extracomment>
+        <translation>Marcas de resistência desativadas</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

@@ -240,6 +240,51 @@
         <extracomment>What a screen reader says of the playing field: the keys of the game, and how the audio guidance sounds.</extracomment>
         <translation>Стрелки влево и вправо двигают обе ракетки, Пробел подаёт мяч. G включает и выключает звуковую навигацию: тон звучит слева или справа в зависимости от того, где мяч относительно ракеток, выше по мере приближения к ним и аккордом, когда ракетка под мячом. D переключает скорость игры: 100, 75 или 50 %.</translation>
     </message>
+    <message>
+        <source>Ball lost, lives: %1</source>
+        <extracomment>A screen reader&apos;s words when a ball is lost (%1: the lives left).</extracomment>
+        <translation>Мяч потерян, жизни: %1</translation>
+    </message>
+    <message>
+        <source>Power up lost: %1</source>
+        <extracomment>A screen reader&apos;s words when the power-up fell past the paddle (%1: its name).</extracomment>
+        <translation>Бонус упущен: %1</translation>
+    </message>
+    <message>
+        <source>Power up over: %1</source>
+        <extracomment>A screen reader&apos;s words when the large paddle&apos;s countdown runs out (%1: &quot;Large Paddle&quot;).</extracomment>
+        <translation>Бонус закончился: %1</translation>
+    </message>
+    <message>
+        <source>Last brick cleared</source>
+        <extracomment>A screen reader&apos;s words when the last brick breaks and the win begins.</extracomment>
+        <translation>Последний кирпич разбит</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <extracomment>A screen reader&apos;s words when the pause ends.</extracomment>
+        <translation>Игра продолжается</translation>
+    </message>
+    <message>
+        <source>Full screen on</source>
+        <extracomment>A screen reader&apos;s words when the game window comes to fill the screen.</extracomment>
+        <translation>Полный экран включён</translation>
+    </message>
+    <message>
+        <source>Full screen off</source>
+        <extracomment>A screen reader&apos;s words when the game window no longer fills the screen.</extracomment>
+        <translation>Полный экран выключен</translation>
+    </message>
+    <message>
+        <source>Brick strength marks on</source>
+        <extracomment>A screen reader&apos;s words when the marks on the bricks are switched on.</extracomment>
+        <translation>Отметки прочности включены</translation>
+    </message>
+    <message>
+        <source>Brick strength marks off</source>
+        <extracomment>A screen reader&apos;s words when the marks on the bricks are switched off.</extracomment>
+        <translation>Отметки прочности выключены</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

@@ -240,6 +240,51 @@
         <extracomment>What a screen reader says of the playing field: the keys of the game, and how the audio guidance sounds.</extracomment>
         <translation>ลูกศรซ้ายและขวาบังคับแป้นทั้งสอง ส่วน Space ใช้เสิร์ฟลูกบอล G เปิดหรือปิดเสียงนำทาง เสียงจะดังทางซ้ายหรือขวาตามตำแหน่งของลูกบอลเทียบกับแป้น ยิ่งลูกบอลเข้าใกล้แป้นเสียงยิ่งสูง และเป็นคอร์ดเมื่อมีแป้นอยู่ใต้ลูกบอล ส่วน D เปลี่ยนความเร็วเกมเป็น 100, 75 หรือ 50%</translation>
     </message>
+    <message>
+        <source>Ball lost, lives: %1</source>
+        <extracomment>A screen reader&apos;s words when a ball is lost (%1: the lives left).</extracomment>
+        <translation>ลูกหลุด ชีวิต: %1</translation>
+    </message>
+    <message>
+        <source>Power up lost: %1</source>
+        <extracomment>A screen reader&apos;s words when the power-up fell past the paddle (%1: its name).</extracomment>
+        <translation>พลาดไอเทม: %1</translation>
+    </message>
+    <message>
+        <source>Power up over: %1</source>
+        <extracomment>A screen reader&apos;s words when the large paddle&apos;s countdown runs out (%1: &quot;Large Paddle&quot;).</extracomment>
+        <translation>ไอเทมหมดเวลา: %1</translation>
+    </message>
+    <message>
+        <source>Last brick cleared</source>
+        <extracomment>A screen reader&apos;s words when the last brick breaks and the win begins.</extracomment>
+        <translation>ทำลายอิฐก้อนสุดท้ายแล้ว</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <extracomment>A screen reader&apos;s words when the pause ends.</extracomment>
+        <translation>เล่นต่อ</translation>
+    </message>
+    <message>
+        <source>Full screen on</source>
+        <extracomment>A screen reader&apos;s words when the game window comes to fill the screen.</extracomment>
+        <translation>เต็มจอ เปิด</translation>
+    </message>
+    <message>
+        <source>Full screen off</source>
+        <extracomment>A screen reader&apos;s words when the game window no longer fills the screen.</extracomment>
+        <translation>เต็มจอ ปิด</translation>
+    </message>
+    <message>
+        <source>Brick strength marks on</source>
+        <extracomment>A screen reader&apos;s words when the marks on the bricks are switched on.</extracomment>
+        <translation>แสดงความทนทานของอิฐ เปิด</translation>
+    </message>
+    <message>
+        <source>Brick strength marks off</source>
+        <extracomment>A screen reader&apos;s words when the marks on the bricks are switched off.</extracomment>
+        <translation>แสดงความทนทานของอิฐ ปิด</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

@@ -240,6 +240,51 @@
         <extracomment>What a screen reader says of the playing field: the keys of the game, and how the audio guidance sounds.</extracomment>
         <translation>Sol ve sağ ok tuşları iki raketi birlikte hareket ettirir, Boşluk topu oyuna sokar. G sesli yönlendirmeyi açar veya kapatır: top raketlere göre neredeyse ses soldan ya da sağdan gelir, top raketlere yaklaştıkça incelir, bir raket topun altındayken akor çalar. D oyun hızını %100, %75 ve %50 arasında değiştirir.</translation>
     </message>
+    <message>
+        <source>Ball lost, lives: %1</source>
+        <extracomment>A screen reader&apos;s words when a ball is lost (%1: the lives left).</extracomment>
+        <translation>Top kaçtı, can: %1</translation>
+    </message>
+    <message>
+        <source>Power up lost: %1</source>
+        <extracomment>A screen reader&apos;s words when the power-up fell past the paddle (%1: its name).</extracomment>
+        <translation>Bonus kaçtı: %1</translation>
+    </message>
+    <message>
+        <source>Power up over: %1</source>
+        <extracomment>A screen reader&apos;s words when the large paddle&apos;s countdown runs out (%1: &quot;Large Paddle&quot;).</extracomment>
+        <translation>Bonus sona erdi: %1</translation>
+    </message>
+    <message>
+        <source>Last brick cleared</source>
+        <extracomment>A screen reader&apos;s words when the last brick breaks and the win begins.</extracomment>
+        <translation>Son tuğla kırıldı</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <extracomment>A screen reader&apos;s words when the pause ends.</extracomment>
+        <translation>Oyun devam ediyor</translation>
+    </message>
+    <message>
+        <source>Full screen on</source>
+        <extracomment>A screen reader&apos;s words when the game window comes to fill the screen.</extracomment>
+        <translation>Tam ekran açık</translation>
+    </message>
+    <message>
+        <source>Full screen off</source>
+        <extracomment>A screen reader&apos;s words when the game window no longer fills the screen.</extracomment>
+        <translation>Tam ekran kapalı</translation>
+    </message>
+    <message>
+        <source>Brick strength marks on</source>
+        <extracomment>A screen reader&apos;s words when the marks on the bricks are switched on.</extracomment>
+        <translation>Sağlamlık işaretleri açık</translation>
+    </message>
+    <message>
+        <source>Brick strength marks off</source>
+        <extracomment>A screen reader&apos;s words when the marks on the bricks are switched off.</extracomment>
+        <translation>Sağlamlık işaretleri kapalı</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

@@ -240,6 +240,51 @@
         <extracomment>What a screen reader says of the playing field: the keys of the game, and how the audio guidance sounds.</extracomment>
         <translation>Mũi tên trái và phải di chuyển cả hai thanh đỡ; Space để phát bóng. G bật hoặc tắt dẫn hướng bằng âm thanh: một âm vang bên trái hay bên phải tùy vị trí của bóng so với thanh đỡ, cao dần khi bóng đến gần, và thành hợp âm khi có thanh đỡ ở dưới bóng. D đổi tốc độ trò chơi giữa 100, 75 và 50%.</translation>
     </message>
+    <message>
+        <source>Ball lost, lives: %1</source>
+        <extracomment>A screen reader&apos;s words when a ball is lost (%1: the lives left).</extracomment>
+        <translation>Mất bóng, mạng: %1</translation>
+    </message>
+    <message>
+        <source>Power up lost: %1</source>
+        <extracomment>A screen reader&apos;s words when the power-up fell past the paddle (%1: its name).</extracomment>
+        <translation>Lỡ mất vật phẩm: %1</translation>
+    </message>
+    <message>
+        <source>Power up over: %1</source>
+        <extracomment>A screen reader&apos;s words when the large paddle&apos;s countdown runs out (%1: &quot;Large Paddle&quot;).</extracomment>
+        <translation>Hết tác dụng vật phẩm: %1</translation>
+    </message>
+    <message>
+        <source>Last brick cleared</source>
+        <extracomment>A screen reader&apos;s words when the last brick breaks and the win begins.</extracomment>
+        <translation>Đã phá viên gạch cuối cùng</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <extracomment>A screen reader&apos;s words when the pause ends.</extracomment>
+        <translation>Tiếp tục chơi</translation>
+    </message>
+    <message>
+        <source>Full screen on</source>
+        <extracomment>A screen reader&apos;s words when the game window comes to fill the screen.</extracomment>
+        <translation>Bật toàn màn hình</translation>
+    </message>
+    <message>
+        <source>Full screen off</source>
+        <extracomment>A screen reader&apos;s words when the game window no longer fills the screen.</extracomment>
+        <translation>Tắt toàn màn hình</translation>
+    </message>
+    <message>
+        <source>Brick strength marks on</source>
+        <extracomment>A screen reader&apos;s words when the marks on the bricks are switched on.</extracomment>
+        <translation>Bật đánh dấu độ bền</translation>
+    </message>
+    <message>
+        <source>Brick strength marks off</source>
+        <extracomment>A screen reader&apos;s words when the marks on the bricks are switched off.</extracomment>
+        <translation>Tắt đánh dấu độ bền</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

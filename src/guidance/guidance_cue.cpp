@@ -30,18 +30,4 @@ GuidanceCue CueFor(const frmGame& game) {
     return cue;
 }
 
-bool TellsNews(std::span<const TickEvent> events) {
-    return std::any_of(events.begin(), events.end(), [](const TickEvent& event) {
-        switch (event.kind) {
-            case EventKind::PowerUpReleased:
-            case EventKind::PowerUpCaught:
-            case EventKind::PowerUpLost:
-            case EventKind::LargePaddleEnds:
-                return true;
-            default:
-                return false;
-        }
-    });
-}
-
 }  // namespace crumbleton

@@ -3,8 +3,6 @@
 // state: where it is across the field against the paddles, how near the paddle it
 // heads for, and whether a paddle is under it. The voice turns this into sound.
 
-#include <span>
-
 #include "frm_game.h"
 
 namespace crumbleton {
@@ -24,10 +22,5 @@ struct GuidanceCue {
 };
 
 GuidanceCue CueFor(const frmGame& game);
-
-// Whether something in these events is news that a screen reader tells while the
-// ball flies (a power-up released, caught or lost, the countdown's end): the cue
-// makes room for the speech.
-bool TellsNews(std::span<const TickEvent> events);
 
 }  // namespace crumbleton

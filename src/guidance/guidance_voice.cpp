@@ -50,12 +50,14 @@ GuidanceCue GuidanceVoice::cue() const {
     return {target.sounding, target.pan, target.closeness, target.overPaddle};
 }
 
-void GuidanceVoice::duck() { duckRequests_.fetch_add(1); }
+void GuidanceVoice::duck(std::chrono::milliseconds time) {
+    duckRequest_.store(std::max(1L, long(time.count())));
+}
 
 bool GuidanceVoice::mix(std::span<float> stereo) {
     const Target target = Unpack(target_.load());
-    if (duckRequests_.exchange(0) > 0)
-        duckLeft_ = static_cast<long>(sampleRate_ * std::chrono::duration<float>(kDuckTime).count());
+    if (const long ms = duckRequest_.exchange(0); ms > 0)
+        duckLeft_ = std::max(duckLeft_, static_cast<long>(sampleRate_ * static_cast<float>(ms) / 1000));
     if (!target.sounding && level_ <= kSilent) {
         level_ = 0;
         return false;

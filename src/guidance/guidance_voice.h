@@ -24,9 +24,8 @@ public:
     static constexpr float kLowPitch = 196, kHighPitch = 784;
     // The loudest either channel gets, of full scale: soft beside the game's sounds.
     static constexpr float kLevel = 0.15f;
-    // How far it drops under speech (of its level), and for how long.
+    // How far it drops under speech, of its level.
     static constexpr float kDuckedLevel = 0.25f;
-    static constexpr std::chrono::milliseconds kDuckTime{1500};
 
     explicit GuidanceVoice(int sampleRate);
 
@@ -35,8 +34,8 @@ public:
     // The cue last set, as the voice holds it (pan and closeness to 1/32767).
     GuidanceCue cue() const;
     // Makes room for a screen reader's speech: the cue drops to kDuckedLevel for
-    // kDuckTime from now, then comes back.
-    void duck();
+    // `time` from now (or for as long as an earlier duck still lasts), then comes back.
+    void duck(std::chrono::milliseconds time);
 
     // Adds the next frames of the cue to `stereo`, interleaved left, right, in
     // full scale -1 to 1. Returns whether it added anything: a silent cue costs
@@ -60,7 +59,7 @@ private:
 
     const float sampleRate_;
     std::atomic<std::uint64_t> target_{0};
-    std::atomic<int> duckRequests_{0};
+    std::atomic<long> duckRequest_{0};  // ms; 0 for none since the last mix()
     // The sound as it glides, touched only by mix().
     double phase_ = 0, fifthPhase_ = 0, waverPhase_ = 0;
     float pitch_ = kLowPitch, pan_ = 0, level_ = 0, chord_ = 0, duckGain_ = 1;

@@ -158,8 +158,8 @@ ColourWindow::ColourWindow(Toolkit& toolkit, QWidget* parent) : SideScreen(toolk
         // Each frame's buttons are siblings, so selecting one clears the others
         // of its frame only; none is selected until the player chooses.
         button->setAutoExclusive(true);
-        // Three groups offer "Pink": a screen reader tells which group a colour is of.
-        button->setAccessibleDescription(groups[static_cast<std::size_t>(o.group)]->title());
+        // Three groups offer "Pink": a screen reader names the group as the focus
+        // enters it, from the group's name above, so the buttons do not repeat it.
         options_[static_cast<std::size_t>(o.option)] = button;
         connect(button, &QRadioButton::toggled, this, &ColourWindow::wakeGame);
         KeepMarkVisible(button, palette().color(QPalette::Window));

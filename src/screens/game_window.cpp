@@ -120,7 +120,10 @@ GameWindow::GameWindow(Toolkit& toolkit, QWidget* parent)
         commandActions_.emplace_back(&entry, action);
     }
     for (const WindowChoiceEntry& entry : WindowChoices()) {
-        QMenu* submenu = view->addMenu(QCoreApplication::translate("GameWindow", entry.menuEntry));
+        // An entry of the View menu like the others, which opens the values' menu.
+        QAction* step = view->addAction(QCoreApplication::translate("GameWindow", entry.menuEntry));
+        auto* submenu = new QMenu(view);
+        step->setMenu(submenu);
         auto* values = new QActionGroup(submenu);
         for (int index = 0; index < std::ssize(entry.values); ++index) {
             QAction* action =
@@ -133,7 +136,6 @@ GameWindow::GameWindow(Toolkit& toolkit, QWidget* parent)
             });
             choiceActions_.push_back({&entry, index, action});
         }
-        QAction* step = submenu->menuAction();
         step->setShortcut(entry.stepKey);
         step->setShortcutContext(Qt::WindowShortcut);
         step->setAutoRepeat(false);
@@ -254,10 +256,10 @@ void GameWindow::showGame() {
     hearEvents();
     heard_ = 0;
     view_->refresh();
-    showState();
+    showState(game_.Events().Events());
 }
 
-void GameWindow::showState() {
+void GameWindow::showState(std::span<const TickEvent> events) {
     for (const auto& [entry, index, action] : choiceActions_)
         action->setChecked((this->*entry->chosen)() == index);
     for (const auto& [entry, action] : commandActions_) {
@@ -267,7 +269,13 @@ void GameWindow::showState() {
         if (QList<QKeySequence> keys = Shortcuts(*entry, on); keys != action->shortcuts())
             action->setShortcuts(keys);
     }
-    if (accessibility_) accessibility_->update(paused_);
+    if (accessibility_) {
+        const QString before = accessibility_->lastTold();
+        accessibility_->update({paused_, fullScreen(), brickMarks_}, events);
+        // The tone makes room for what the screen reader is told now.
+        if (guidancePlayer_ && accessibility_->lastTold() != before)
+            guidancePlayer_->duckUnder(accessibility_->lastTold());
+    }
     if (guidancePlayer_) guide();
 }
 
@@ -309,8 +317,6 @@ void GameWindow::tick() {
     // The ball must not fly on unseen under a menu the player is reading.
     if (menuOpen()) return guide();
     game_.Timer1_Timer();
-    // The cue makes room for what a screen reader is about to say.
-    if (guidance_ && TellsNews(game_.Events().Events())) guidancePlayer_->duck();
     showGame();
     if (tickObserver_) tickObserver_();
     sleepIfAtRest();

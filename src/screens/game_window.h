@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -121,8 +122,9 @@ private:
     QSize letFitSmallScreens(QWidget* view, const QScreen* screen);
     // Passes a key to the rules: true if it is one of the keys they play with.
     bool forwardKey(const QKeyEvent& key);
-    // The menu's checks and what a screen reader is told, after anything may have changed.
-    void showState();
+    // The menu's checks and what a screen reader is told, after anything may have
+    // changed: `events` are those of the game's handler that has just run, if one has.
+    void showState(std::span<const TickEvent> events = {});
     // The field and its state as the game now stands, after a tick, a key or a menu command.
     void showGame();
     void tick();

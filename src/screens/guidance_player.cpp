@@ -1,5 +1,7 @@
 #include "guidance_player.h"
 
+#include <algorithm>
+
 #include "audio_output.h"
 #include "guidance_voice.h"
 
@@ -9,6 +11,10 @@ namespace {
 
 // Far longer than the tone's fade (a few time constants of 15 ms).
 constexpr std::chrono::milliseconds kFadeOut{250};
+// A screen reader at its usual rate (about 175 words a minute) says some 15
+// characters a second, after a moment to start; a long notice is heard out
+// at the ducked level after the longest duck.
+constexpr std::chrono::milliseconds kSpeechStart{400}, kSpeechPerCharacter{65}, kLongestDuck{6000};
 
 }  // namespace
 
@@ -43,7 +49,10 @@ void GuidancePlayer::set(const GuidanceCue& cue) {
     }
 }
 
-void GuidancePlayer::duck() { voice_->voice.duck(); }
+void GuidancePlayer::duckUnder(const QString& words) {
+    voice_->voice.duck(std::min<std::chrono::milliseconds>(
+        kSpeechStart + kSpeechPerCharacter * static_cast<int>(words.size()), kLongestDuck));
+}
 
 GuidanceCue GuidancePlayer::cue() const { return voice_->voice.cue(); }
 

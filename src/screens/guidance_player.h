@@ -2,6 +2,7 @@
 // Plays the audio guidance through the window's sound output. The tone is mixed in
 // only while it sounds or fades: a silent guidance leaves the stream asleep.
 
+#include <QString>
 #include <QTimer>
 #include <memory>
 
@@ -22,8 +23,9 @@ public:
 
     // What the tone tells from now on (see GuidanceVoice).
     void set(const GuidanceCue& cue);
-    // Makes room for a screen reader's speech (see GuidanceVoice::duck).
-    void duck();
+    // Makes room for a screen reader's speech of `words` (see GuidanceVoice::duck):
+    // for about as long as a screen reader takes to say them.
+    void duckUnder(const QString& words);
     // The cue last set.
     GuidanceCue cue() const;
 

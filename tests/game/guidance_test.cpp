@@ -192,27 +192,19 @@ TEST(GuidanceVoiceTest, SilentWithNoBallInFlightAndFadesRatherThanClicks) {
     EXPECT_FALSE(voice.mix(buffer));
 }
 
-TEST(GuidanceVoiceTest, DucksUnderSpeechAndComesBack) {
+// A shorter notice told meanwhile does not cut a longer one's room short.
+TEST(GuidanceVoiceTest, DucksUnderSpeechForAsLongAsItLastsAndComesBack) {
     GuidanceVoice voice(kRate);
     voice.setCue({true, 0, 0.5f, true});
     const Heard before = Listen(voice, 300);
-    voice.duck();
-    const Heard ducked = Listen(voice, 1000, 300);
+    voice.duck(std::chrono::milliseconds(1500));
+    Listen(voice, 100, 0);
+    voice.duck(std::chrono::milliseconds(200));
+    const Heard ducked = Listen(voice, 1000, 200);
     const Heard after = Listen(voice, 300, 500);
     const double level = std::hypot(before.left, before.right);
     EXPECT_NEAR(std::hypot(ducked.left, ducked.right), GuidanceVoice::kDuckedLevel * level, 0.05 * level);
     EXPECT_NEAR(std::hypot(after.left, after.right), level, 0.05 * level);
-}
-
-TEST(GuidanceNewsTest, PowerUpNewsMakesRoomForSpeechAndBouncesDoNot) {
-    const TickEvent bounces[] = {
-        {EventKind::WallBounce}, {EventKind::PaddleBounce}, {EventKind::BrickStruck}};
-    EXPECT_FALSE(TellsNews(bounces));
-    for (EventKind news : {EventKind::PowerUpReleased, EventKind::PowerUpCaught, EventKind::PowerUpLost,
-                           EventKind::LargePaddleEnds}) {
-        const TickEvent events[] = {{EventKind::BrickStruck}, {news}};
-        EXPECT_TRUE(TellsNews(events)) << static_cast<int>(news);
-    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -64,11 +65,14 @@ TEST(AccessibleTreeTest, EveryWindowSaysWhichScreenItIsAndKeepsItsTitle) {
 TEST(AccessibleTreeTest, EveryControlIsNamedForWhatItDoes) {
     AllWindows all;
     const Navigator& n = all.navigator;
-    // Whatever a player may reach or read has a name, in every window.
+    // Whatever a player may reach or read has a name, in every window (the field's
+    // things have words only while on view: the field's own tests hold those).
     for (QWidget* window :
          std::vector<QWidget*>{n.startWindow(), n.instructionsWindow(), n.colourWindow(), n.gameWindow()}) {
         for (QAccessibleInterface* i : Tree(QAccessible::queryAccessibleInterface(window))) {
+            if (qobject_cast<FieldItem*>(i->object()) != nullptr) continue;
             switch (i->role()) {
+                case QAccessible::CheckBox:
                 case QAccessible::PushButton:
                 case QAccessible::RadioButton:
                 case QAccessible::Grouping:
@@ -95,7 +99,9 @@ TEST(AccessibleTreeTest, EveryControlIsNamedForWhatItDoes) {
         for (int c = 0; c < group->childCount(); ++c) {
             QAccessibleInterface* option = group->child(c);
             if (option->role() != QAccessible::RadioButton) continue;
-            EXPECT_EQ(option->text(QAccessible::Description).toStdString(), Name(group).toStdString())
+            // A screen reader names the group as the focus enters it: the option
+            // does not say it again.
+            EXPECT_FALSE(option->text(QAccessible::Description).contains(Name(group)))
                 << Name(option).toStdString();
             coloursByGroup[Name(group)] << Name(option);
         }
@@ -116,21 +122,28 @@ TEST(AccessibleTreeTest, EveryControlIsNamedForWhatItDoes) {
                     "The ball leaving the field past the bottom paddle, an arrow pointing down at it",
                     "A compact disc", "A banana", "A burning match"));
 
-    // The View menu's entries, each with its key.
-    QStringList items;
+    // The View menu's entries switch things on and off: each a check box, with its
+    // key, whose state follows the window's.
+    auto* game = static_cast<GameWindow*>(n.gameWindow());
+    game->setBrickMarks(true);
+    std::map<QString, bool> toggles;
     for (QAccessibleInterface* i :
-         WithRole(QAccessible::queryAccessibleInterface(n.gameWindow()), QAccessible::MenuItem))
-        items << Name(i) + " " + i->text(QAccessible::Accelerator);
-    EXPECT_THAT(items.join('|').toStdString(), ::testing::HasSubstr("Pause P"));
-    EXPECT_THAT(items.join('|').toStdString(), ::testing::HasSubstr("Full Screen F11"));
-    EXPECT_THAT(items.join('|').toStdString(), ::testing::HasSubstr("Brick Strength Marks B"));
+         WithRole(QAccessible::queryAccessibleInterface(game), QAccessible::CheckBox)) {
+        EXPECT_TRUE(i->state().checkable);
+        toggles[Name(i) + " " + i->text(QAccessible::Accelerator)] = i->state().checked;
+    }
+    EXPECT_EQ(toggles, (std::map<QString, bool>{{"Pause P", false},
+                                                {"Full Screen F11", false},
+                                                {"Brick Strength Marks B", true},
+                                                {"Sound S", true},
+                                                {"Audio Guidance G", false}}));
+    game->setBrickMarks(false);
 }
 
 // What a screen reader is told of the field, event by event.
 struct Seen {
     QAccessible::Event type;
     QString object, name;
-    QVariant value;
     bool operator==(const Seen&) const = default;
 };
 
@@ -139,22 +152,19 @@ protected:
     void SetUp() override {
         GameScreenTest::SetUp();
         window->accessibility().setEventObserver([this](QAccessibleEvent* event) {
-            const QVariant value = event->type() == QAccessible::ValueChanged
-                                       ? static_cast<QAccessibleValueChangeEvent*>(event)->value()
-                                       : QVariant();
             sinceTick.push_back(
-                {event->type(), event->object()->objectName(), Name(event->accessibleInterface()), value});
+                {event->type(), event->object()->objectName(), Name(event->accessibleInterface())});
         });
         window->setTickObserver([this] { perTick.push_back(std::exchange(sinceTick, {})); });
     }
 
     QAccessibleInterface* field() const { return QAccessible::queryAccessibleInterface(window->view()); }
-    // The field's objects by their object names: text, and whether they are on view.
-    std::map<QString, std::pair<QString, bool>> items() const {
-        std::map<QString, std::pair<QString, bool>> all;
+    // The field's objects by their object names, with their words.
+    std::map<QString, QString> items() const {
+        std::map<QString, QString> all;
         QAccessibleInterface* f = field();
         for (int i = 0; i < f->childCount(); ++i)
-            all[f->child(i)->object()->objectName()] = {Name(f->child(i)), !f->child(i)->state().invisible};
+            all[f->child(i)->object()->objectName()] = Name(f->child(i));
         return all;
     }
     // Ticks until `done` holds, then `after` more.
@@ -165,7 +175,8 @@ protected:
         const std::size_t ticks = perTick.size() + after;
         ASSERT_TRUE(testing::SpinUntil([&] { return perTick.size() >= ticks; }));
     }
-    // Every event of every tick since the last TickUntil, with how many ticks raised any.
+    // Every event of every tick since the last TickUntil, and those since the last
+    // tick, with how many ticks raised any.
     std::vector<Seen> Raised(int* ticksWithEvents = nullptr) const {
         std::vector<Seen> all;
         int with = 0;
@@ -173,8 +184,23 @@ protected:
             with += !tick.empty();
             all.insert(all.end(), tick.begin(), tick.end());
         }
+        all.insert(all.end(), sinceTick.begin(), sinceTick.end());
         if (ticksWithEvents) *ticksWithEvents = with;
         return all;
+    }
+    // What the notification spoke, in order: its words each time it was shown.
+    static std::vector<QString> Told(const std::vector<Seen>& raised) {
+        std::vector<QString> told;
+        for (const Seen& seen : raised)
+            if (seen.object == "notice" && seen.type == QAccessible::ObjectShow) told.push_back(seen.name);
+        return told;
+    }
+    // How many times an object's words changed, and to what.
+    static std::vector<QString> Renamed(const std::vector<Seen>& raised, const QString& object) {
+        std::vector<QString> names;
+        for (const Seen& seen : raised)
+            if (seen.object == object && seen.type == QAccessible::NameChanged) names.push_back(seen.name);
+        return names;
     }
 
     std::vector<Seen> sinceTick;
@@ -195,76 +221,101 @@ QString LegendName(frmGame& g, const Image& image) {
     return "Shield";
 }
 
-TEST_F(FieldAccessibilityTest, TheFieldShowsWhatThePlayerFollows) {
+TEST_F(FieldAccessibilityTest, TheFieldHasTheFocusAndShowsWhatThePlayerFollows) {
     frmGame& g = game();
     ASSERT_EQ(field()->role(), QAccessible::Canvas);
     EXPECT_EQ(Name(field()), "Playing field");
+    // Focused, a screen reader speaks the field's name and its keys on entering the game.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window->view(); }));
+    EXPECT_TRUE(field()->state().focused);
+    EXPECT_TRUE(field()
+                    ->text(QAccessible::Description)
+                    .startsWith("Left and Right arrows steer both paddles; Space serves the ball. G switches "
+                                "the audio guidance"));
+
     const QString powerUp = "Power up on the black brick: " + LegendName(g, PowerUp(g));
-    const std::map<QString, std::pair<QString, bool>> fresh{
-        {"lives", {"Lives: 3", true}},
-        {"points", {"Points: 0", true}},
-        {"countdown", {"Power Up Time:", false}},
-        {"message", {"Press SPACE To Start", true}},
-        {"powerUp", {powerUp, true}},
-        {"paused", {"Paused", false}},
+    // What is off view has no words, and the notification has said nothing yet.
+    const std::map<QString, QString> fresh{
+        {"lives", "Lives: 3"},
+        {"points", "Points: 0"},
+        {"countdown", ""},
+        {"message", "Press SPACE To Start"},
+        {"powerUp", powerUp},
+        {"paused", ""},
+        {"status", "Lives: 3, Points: 0, " + powerUp},
+        {"notice", ""},
     };
     EXPECT_EQ(items(), fresh);
     for (int i = 0; i < field()->childCount(); ++i) {
         QAccessibleInterface* item = field()->child(i);
-        EXPECT_EQ(item->role(), QAccessible::StaticText);
+        const std::string name = item->object()->objectName().toStdString();
+        const QAccessible::Role role = name == "status"   ? QAccessible::StatusBar
+                                       : name == "notice" ? QAccessible::Notification
+                                                          : QAccessible::StaticText;
+        EXPECT_EQ(item->role(), role) << name;
+        // A screen reader's review finds all but the notification, whose words would
+        // stay there out of date.
+        EXPECT_EQ(item->state().invisible, name == "notice") << name;
+        // Read-only text offers nothing to do with it.
+        EXPECT_EQ(item->actionInterface(), nullptr) << name;
+        EXPECT_EQ(item->valueInterface(), nullptr) << name;
         // Where the field shows it, for a magnifier to follow.
         EXPECT_TRUE(window->view()->rect().contains(
             QRect(window->view()->mapFromGlobal(item->rect().topLeft()), item->rect().size())))
-            << item->object()->objectName().toStdString();
+            << name;
     }
-    EXPECT_EQ(field()->child(0)->valueInterface()->currentValue().toDouble(), 3);
 
     // Served, paused, the large paddle's countdown running.
     QTest::keyClick(window, Qt::Key_Space);
     QTest::keyClick(window, Qt::Key_P);
     auto now = items();
-    EXPECT_FALSE(now["message"].second);
-    EXPECT_EQ(now["paused"], std::make_pair(QString("Paused"), true));
+    EXPECT_EQ(now["message"], "");
+    EXPECT_EQ(now["paused"], "Paused");
     g.lblTimer.Visible = g.lblTime.Visible = true;
     g.lblTime.Caption = "17.35";
     QTest::keyClick(window, Qt::Key_P);
     now = items();
-    EXPECT_EQ(now["countdown"], std::make_pair(QString("Power Up Time: 18"), true));
-    EXPECT_FALSE(now["paused"].second);
+    EXPECT_EQ(now["countdown"], "Power Up Time: 18");
+    EXPECT_EQ(now["paused"], "");
+    EXPECT_EQ(now["status"], "Lives: 3, Points: 0, " + powerUp + ", Power Up Time: 18");
 }
 
-// Each change is told once, in the tick that makes it: the new text, and the new
-// number where the object holds one.
-TEST_F(FieldAccessibilityTest, ALostLifeScoredPointsAndACaughtPowerUpAreEachToldOnce) {
+// Each change the player must hear shows the notification once, in the tick that
+// makes it, with one sentence per change; the objects that hold the words change
+// once each.
+TEST_F(FieldAccessibilityTest, WhatHappensInPlayIsToldOnce) {
     struct Case {
         const char* name;
+        std::string points;  // before the case
         std::function<void(frmGame&)> setUp;
         std::function<bool(frmGame&)> done;
-        std::function<std::vector<Seen>(frmGame&)> told;
+        std::function<std::vector<QString>(frmGame&)> told;
     };
     frmGame& g = game();
     const Case cases[] = {
-        {"a ball lost at the bottom edge",
+        {"a ball lost at the bottom edge, the start message shown again", "0",
          [](frmGame& g) {
+             g.lblMessage.Visible = false;
              g.shpBall.Left = 1000, g.shpBall.Top = 9600;
              g.BallSpeedX = 50, g.BallSpeedY = 50;
          },
          [](frmGame& g) { return g.lblLives.Caption == "2"; },
-         [](frmGame&) {
-             return std::vector<Seen>{{QAccessible::NameChanged, "lives", "Lives: 2", {}},
-                                      {QAccessible::ValueChanged, "lives", "Lives: 2", 2.0}};
-         }},
-        {"a strike on an orange brick's bottom face",
+         [](frmGame&) { return std::vector<QString>{"Ball lost, lives: 2. Press SPACE To Start"}; }},
+        {"a strike that scores no thousand", "0",
          [](frmGame& g) {
              g.shpBall.Left = 500, g.shpBall.Top = 6480 + 255 + 10;
              g.BallSpeedX = 50, g.BallSpeedY = -50;
          },
          [](frmGame& g) { return g.lblPoints.Caption == "100"; },
-         [](frmGame&) {
-             return std::vector<Seen>{{QAccessible::NameChanged, "points", "Points: 100", {}},
-                                      {QAccessible::ValueChanged, "points", "Points: 100", 100.0}};
-         }},
-        {"the released power-up caught by the bottom paddle",
+         [](frmGame&) { return std::vector<QString>{}; }},
+        {"a strike that makes the points 1000", "900",
+         [](frmGame& g) {
+             g.shpBall.Left = 500, g.shpBall.Top = 6480 + 255 + 10;
+             g.BallSpeedX = 50, g.BallSpeedY = -50;
+         },
+         [](frmGame& g) { return g.lblPoints.Caption == "1000"; },
+         [](frmGame&) { return std::vector<QString>{"Points: 1000"}; }},
+        {"the released power-up caught by the bottom paddle", "0",
          [](frmGame& g) {
              g.Brick[kBlackBrick].Visible = false;
              Image& p = PowerUp(g);
@@ -276,23 +327,74 @@ TEST_F(FieldAccessibilityTest, ALostLifeScoredPointsAndACaughtPowerUpAreEachTold
          },
          [](frmGame& g) { return !PowerUp(g).Visible; },
          [](frmGame& g) {
-             const QString caught = "Power up caught: " + LegendName(g, PowerUp(g));
-             return std::vector<Seen>{{QAccessible::NameChanged, "powerUp", caught, {}}};
+             // The extra life's catch adds a life, and the large paddle's starts its countdown.
+             const Image& p = PowerUp(g);
+             const QString also = &p == &g.imgLive      ? ". Lives: 4"
+                                  : &p == &g.imgBananna ? ". Power Up Time: 20"
+                                                        : "";
+             return std::vector<QString>{"Power up caught: " + LegendName(g, p) + also};
          }},
+        {"the large paddle's countdown running out", "0",
+         [](frmGame& g) {
+             g.shpPaddle[0].Width = g.shpPaddle[1].Width = kLargePaddleWidth;
+             g.lblTimer.Visible = g.lblTime.Visible = true;
+             g.lblTime.Caption = "0.05";
+         },
+         [](frmGame& g) { return g.lblTime.Caption == "0"; },
+         [](frmGame&) { return std::vector<QString>{"Power up over: Large Paddle"}; }},
+        {"the strike on the last brick, which makes the points 6900 and begins the win", "6800",
+         [](frmGame& g) {
+             // One brick of one strike left, of the lowest row, the ball under its middle.
+             Shape* last = &g.Brick[0];
+             for (Shape& brick : g.Brick) {
+                 if (brick.Top > last->Top) last = &brick;
+                 brick.Visible = false;
+             }
+             last->Visible = true;
+             last->FillColor = kOrange;
+             g.shpBall.Left = last->Left + last->Width / 2 - g.shpBall.Width / 2;
+             g.shpBall.Top = last->Top + last->Height + 10;
+             g.BallSpeedX = 0, g.BallSpeedY = -50;
+         },
+         [](frmGame& g) { return g.lblPoints.Caption == "6900"; },
+         [](frmGame&) { return std::vector<QString>{"Last brick cleared"}; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // A fresh game, which leaves a win under way too.
         testing::ChooseMenuItem(window, "&Reset");
+        // Points and a countdown given by hand are told as they appear, before the case starts.
+        g.lblPoints.Caption = c.points;
+        if (c.points != "0") TickUntil([] { return true; }, 1);
         c.setUp(g);
+        if (g.lblTime.Visible) TickUntil([] { return true; }, 1);
         TickUntil([&] { return c.done(g); }, 5);
-        std::vector<Seen> raised = Raised();
-        // The catch of an extra life adds a life, and the large paddle's starts its
-        // countdown: told too, by their own objects.
-        std::erase_if(raised, [](const Seen& s) {
-            return s.object == "countdown" || (s.object == "lives" && s.name == "Lives: 4");
-        });
-        EXPECT_EQ(raised, c.told(g));
+        const std::vector<Seen> raised = Raised();
+        EXPECT_EQ(Told(raised), c.told(g));
+        for (const QString object : {"lives", "points"}) {
+            const std::vector<QString> renamed = Renamed(raised, object);
+            EXPECT_LE(renamed.size(), 1u) << object.toStdString();
+            if (!renamed.empty()) {
+                EXPECT_EQ(renamed.back(), items()[object]);
+            }
+        }
     }
+}
+
+// The window's own commands are told as they switch, by keys or by the menu.
+TEST_F(FieldAccessibilityTest, PauseAndTheViewCommandsAreTold) {
+    std::vector<QString> told;
+    window->accessibility().setEventObserver([&](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::ObjectShow && event->object()->objectName() == "notice")
+            told.push_back(Name(event->accessibleInterface()));
+    });
+    QTest::keyClick(window, Qt::Key_P);
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_B);
+    testing::ChooseMenuItem(window, "&Brick Strength Marks");
+    EXPECT_EQ(told, (std::vector<QString>{"Paused. P, Pause or Space to play on", "Playing",
+                                          "Brick strength marks on", "Brick strength marks off"}));
+    EXPECT_EQ(window->accessibility().lastTold(), "Brick strength marks off");
 }
 
 TEST_F(FieldAccessibilityTest, NothingIsToldOnTicksThatChangeNoneOfIt) {
@@ -302,16 +404,18 @@ TEST_F(FieldAccessibilityTest, NothingIsToldOnTicksThatChangeNoneOfIt) {
     QTest::keyRelease(window, Qt::Key_Right);
     EXPECT_EQ(Raised(), std::vector<Seen>{});
 
-    // The large paddle's countdown drops every tick: told by the second, not the tick.
+    // The large paddle's countdown drops every tick: its words change by the
+    // second, not the tick, and the notification says nothing of it.
     frmGame& g = game();
     g.shpPaddle[0].Width = g.shpPaddle[1].Width = kLargePaddleWidth;
     g.lblTimer.Visible = g.lblTime.Visible = true;
     g.lblTime.Caption = "18.5";
+    TickUntil([] { return true; }, 1);
     TickUntil([] { return true; }, 120);
     int ticksWithEvents = 0;
     const std::vector<Seen> raised = Raised(&ticksWithEvents);
-    EXPECT_THAT(raised,
-                ::testing::Contains(Seen{QAccessible::NameChanged, "countdown", "Power Up Time: 18", {}}));
+    EXPECT_THAT(Renamed(raised, "countdown"), ::testing::Contains("Power Up Time: 18"));
+    EXPECT_EQ(Told(raised), std::vector<QString>{});
     EXPECT_LE(ticksWithEvents, 3) << "over 120 ticks";
 }
 
