@@ -20,12 +20,12 @@ if [[ " $os_id $os_like " != *" debian "* && " $os_id $os_like " != *" ubuntu "*
     ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
     cat <<TEXT
 setup: this is not Debian or Ubuntu (${os_id:-unknown}), so nothing is installed here. The build needs
-CMake (3.25 or newer), Ninja, a C++20 compiler, Qt 6 (Base, Svg, Multimedia, Tools) and, for the tests, GoogleTest:
-  Fedora:   sudo dnf install cmake ninja-build gcc-c++ qt6-qtbase-devel qt6-qtsvg-devel qt6-qtmultimedia-devel \\
+CMake (3.25 or newer), Ninja, a C++20 compiler, Qt 6 (Base, Svg, Tools), SDL2 and, for the tests, GoogleTest:
+  Fedora:   sudo dnf install cmake ninja-build gcc-c++ qt6-qtbase-devel qt6-qtsvg-devel SDL2-devel \\
                 qt6-qttools-devel gtest-devel gmock-devel desktop-file-utils appstream
-  openSUSE: sudo zypper install cmake ninja gcc-c++ qt6-base-devel qt6-svg-devel qt6-multimedia-devel \\
+  openSUSE: sudo zypper install cmake ninja gcc-c++ qt6-base-devel qt6-svg-devel SDL2-devel \\
                 qt6-tools-devel qt6-linguist-devel gtest gmock desktop-file-utils AppStream
-  Arch:     sudo pacman -S --needed cmake ninja gcc qt6-base qt6-svg qt6-multimedia qt6-tools gtest desktop-file-utils appstream
+  Arch:     sudo pacman -S --needed cmake ninja gcc qt6-base qt6-svg sdl2 qt6-tools gtest desktop-file-utils appstream
 The benchmarks need Google Benchmark too (benchmark-devel, google-benchmark, benchmark).
 TEXT
     exit 0
@@ -35,9 +35,8 @@ packages=(
     # build
     cmake ninja-build g++ make pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev
-    # the sound effects: Qt Multimedia, which plays through PulseAudio (and
-    # PipeWire's PulseAudio server)
-    qt6-multimedia-dev
+    # the sound effects: SDL2's audio, which plays through PulseAudio or PipeWire
+    libsdl2-dev
     # the translations: lupdate and lrelease, and their CMake functions
     qt6-l10n-tools qt6-tools-dev
     # tests and benchmarks
@@ -58,7 +57,7 @@ packages=(
     orca at-spi2-core dbus-daemon openbox xdotool
     # Qt's run-time plugins (X11 and Wayland) and the open fonts that stand in
     # for the game's fonts
-    qt6-qpa-plugins qt6-wayland libqt6svg6 libqt6multimedia6
+    qt6-qpa-plugins qt6-wayland libqt6svg6
     # the sound tests: a private sound server with a null sink, and parec to record it
     pulseaudio pulseaudio-utils
     fonts-dejavu-core fonts-liberation2 fonts-ebgaramond fonts-linuxlibertine

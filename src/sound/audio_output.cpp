@@ -1,183 +1,169 @@
 #include "audio_output.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QIODevice>
-#include <QMediaDevices>
-#include <QTimer>
-#include <algorithm>
-#include <vector>
+#include <SDL2/SDL.h>
+
+#include <cstring>
+#include <span>
 
 namespace crumbleton::sound {
 
 namespace {
 
 constexpr int kChannels = 2;
-constexpr int kBytesPerFrame = kChannels * static_cast<int>(sizeof(std::int16_t));
-constexpr int FramesIn(int ms) { return kSampleRate * ms / 1000; }
+// Frames the device asks for at a time: a new sound waits behind at most about
+// two of these (2 x 5.3 ms), under a frame tick (16 ms).
+constexpr Uint16 kDeviceFrames = 256;
+// Silent callbacks before the device is closed: the last sound has been played out.
+constexpr int kSilentCallbacksBeforeClose = 8;
 
-// The device's buffer, kept full while anything sounds: a new sound waits behind
-// at most this much, under a frame tick (16 ms). (A sound server starts a stream
-// again after an underrun only once its buffer is full.)
-constexpr int kBufferMs = 12;
-// How often the mixer tops up the fill while something sounds.
-constexpr int kFeedMs = 4;
-// How long a drained stream may take to report its buffer empty before it is suspended anyway.
-constexpr int kDrainMs = 200;
+// SDL's audio is one for the whole program; each output (a test may make several
+// in turn, or at once) takes it under this lock, and the last one lets it go.
+std::mutex sdlLock;
+int sdlUsers = 0;
+bool sdlServer = false;
 
-// Qt's sound server client says in a warning that it found no server; here that is
-// no error, just a game without sound. Every other message goes on as before.
-QtMessageHandler previousHandler = nullptr;
-
-void QuietAboutNoServer(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("PulseAudioService:"))) return;
-    if (previousHandler != nullptr) previousHandler(type, context, message);
+// The desktop's sound servers only: PulseAudio (PipeWire serves its protocol too),
+// then PipeWire's own. Where neither answers the game is silent, and quiet: no
+// fallback to a bare sound card whose library reports on standard error.
+bool TakeSoundServer() {
+    std::lock_guard guard(sdlLock);
+    if (sdlUsers++ > 0) return sdlServer;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdlServer = false;
+    if (SDL_Init(0) == 0)
+        for (const char* driver : {"pulseaudio", "pipewire"})
+            if (SDL_AudioInit(driver) == 0) {
+                sdlServer = true;
+                break;
+            }
+    return sdlServer;
 }
 
-void InstallQuietHandler() {
-    static const bool installed = [] {
-        previousHandler = qInstallMessageHandler(QuietAboutNoServer);
-        return true;
-    }();
-    (void)installed;
+void LetGoOfSoundServer() {
+    std::lock_guard guard(sdlLock);
+    if (--sdlUsers > 0) return;
+    if (sdlServer) SDL_AudioQuit();
+    sdlServer = false;
 }
 
 }  // namespace
 
-class AudioWorker : public QObject {
-public:
-    explicit AudioWorker(AudioOutput& output) : output_(output) {
-        // A child, so that it moves to the audio thread with the worker.
-        feed_.setParent(this);
-        feed_.setTimerType(Qt::PreciseTimer);
-        feed_.setInterval(kFeedMs);
-        connect(&feed_, &QTimer::timeout, this, &AudioWorker::feed);
-    }
-
-    void openDevice() {
-        QAudioFormat format;
-        format.setSampleRate(kSampleRate);
-        format.setChannelCount(kChannels);
-        format.setSampleFormat(QAudioFormat::Int16);
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull() || !device.isFormatSupported(format)) return;
-        sink_ = new QAudioSink(device, format, this);
-        sink_->setBufferSize(FramesIn(kBufferMs) * kBytesPerFrame);
-        io_ = sink_->start();
-        if (io_ == nullptr || sink_->error() != QAudio::NoError) {
-            delete sink_;
-            sink_ = nullptr;
-            io_ = nullptr;
-            return;
-        }
-        sink_->suspend();
-        suspended_ = true;
-        output_.open_ = true;
-        // Whatever was asked for while the device opened.
-        wake();
-    }
-
-    // Takes what the GUI thread handed over and plays it from now.
-    void wake() {
-        output_.wakePending_ = false;
-        {
-            std::lock_guard guard(output_.lock_);
-            AudioOutput::Handover& h = output_.handover_;
-            for (std::size_t i = 0; i < h.count; ++i) mixer_.add(std::exchange(h.voices[i], {}));
-            h.count = 0;
-            if (h.cueChanged) mixer_.setCue(std::move(h.cue));
-            h.cueChanged = false;
-        }
-        if (sink_ == nullptr || mixer_.silent()) return;
-        if (suspended_) {
-            sink_->resume();
-            suspended_ = false;
-        }
-        drainingMs_ = 0;
-        feed();
-        if (!feed_.isActive()) feed_.start();
-    }
-
-    void feed() {
-        if (sink_ == nullptr || suspended_) return;
-        const int queued = std::max(0, static_cast<int>(sink_->bufferSize() - sink_->bytesFree()));
-        const int wanted = static_cast<int>(sink_->bytesFree());
-        if (!mixer_.silent() && wanted >= kBytesPerFrame) {
-            const std::size_t frames = static_cast<std::size_t>(wanted / kBytesPerFrame);
-            samples_.resize(frames * kChannels);
-            mixer_.render(samples_);
-            const qint64 written = io_->write(reinterpret_cast<const char*>(samples_.data()),
-                                              static_cast<qint64>(frames) * kBytesPerFrame);
-            if (written > 0) output_.framesWritten_ += static_cast<std::uint64_t>(written / kBytesPerFrame);
-        }
-        if (!mixer_.silent()) return;
-        // Suspended only once the device has played out what it holds, so that the
-        // next sound does not wait behind an old one's end.
-        drainingMs_ += kFeedMs;
-        if (queued > 0 && drainingMs_ < kDrainMs) return;
-        feed_.stop();
-        sink_->suspend();
-        suspended_ = true;
-    }
-
-    void close() {
-        feed_.stop();
-        if (sink_ != nullptr) sink_->stop();
-    }
-
-private:
-    AudioOutput& output_;
-    Mixer mixer_;
-    QAudioSink* sink_ = nullptr;
-    QIODevice* io_ = nullptr;
-    QTimer feed_;
-    bool suspended_ = false;
-    int drainingMs_ = 0;
-    std::vector<std::int16_t> samples_;
-};
-
-AudioOutput::AudioOutput() {
-    InstallQuietHandler();
-    thread_.setObjectName("audio");
-    worker_ = new AudioWorker(*this);
-    worker_->moveToThread(&thread_);
-    QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
-    thread_.start();
-    // The device opens off the GUI thread: the first paint never waits for it.
-    QMetaObject::invokeMethod(
-        worker_, [w = worker_] { w->openDevice(); }, Qt::QueuedConnection);
-}
+AudioOutput::AudioOutput() : thread_([this] { run(); }) {}
 
 AudioOutput::~AudioOutput() {
-    QMetaObject::invokeMethod(
-        worker_, [w = worker_] { w->close(); }, Qt::BlockingQueuedConnection);
-    thread_.quit();
-    thread_.wait();
+    {
+        std::lock_guard guard(lock_);
+        ending_ = true;
+    }
+    changed_.notify_one();
+    thread_.join();
 }
 
 void AudioOutput::play(const Voice& voice) {
+    bool wake = false;
     {
         std::lock_guard guard(lock_);
-        if (handover_.count == handover_.voices.size()) return;
-        handover_.voices[handover_.count++] = voice;
+        mixer_.add(voice);
+        silentCallbacks_ = 0;
+        wake = !wantOpen_;
+        wantOpen_ = true;
     }
-    wakeWorker();
+    if (wake) changed_.notify_one();
 }
 
 void AudioOutput::setCue(std::shared_ptr<Cue> cue) {
     {
         std::lock_guard guard(lock_);
-        handover_.cue = std::move(cue);
-        handover_.cueChanged = true;
+        mixer_.setCue(std::move(cue));
+        silentCallbacks_ = 0;
+        wantOpen_ = true;
     }
-    wakeWorker();
+    changed_.notify_one();
 }
 
-void AudioOutput::wakeWorker() {
-    if (wakePending_.exchange(true)) return;
-    QMetaObject::invokeMethod(
-        worker_, [w = worker_] { w->wake(); }, Qt::QueuedConnection);
+void AudioOutput::Fill(void* self, std::uint8_t* stream, int bytes) {
+    auto& output = *static_cast<AudioOutput*>(self);
+    const std::span<std::int16_t> out(reinterpret_cast<std::int16_t*>(stream),
+                                      static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
+    bool close = false;
+    {
+        std::lock_guard guard(output.lock_);
+        output.mixer_.render(out);
+        if (output.mixer_.silent() && ++output.silentCallbacks_ == kSilentCallbacksBeforeClose) {
+            output.drained_ = true;
+            close = true;
+        }
+    }
+    output.framesWritten_ += out.size() / kChannels;
+    if (close) output.changed_.notify_one();
+}
+
+void AudioOutput::run() {
+    SDL_AudioDeviceID device = 0;
+    std::unique_lock lock(lock_);
+    // The server is asked when the first sound comes, on this thread: loading its
+    // client library beside the window's first paint would hold the paint up.
+    changed_.wait(lock, [&] { return ending_ || wantOpen_; });
+    if (ending_) return;
+    lock.unlock();
+    const bool server = TakeSoundServer();
+    open_ = server;
+    lock.lock();
+    while (true) {
+        changed_.wait(lock,
+                      [&] { return ending_ || (device == 0 && wantOpen_) || (device != 0 && drained_); });
+        if (ending_) break;
+        if (device != 0 && drained_) {
+            lock.unlock();
+            {
+                std::lock_guard guard(sdlLock);
+                SDL_CloseAudioDevice(device);
+            }
+            lock.lock();
+            device = 0;
+            drained_ = false;
+            // A sound added while it closed opens it again.
+            wantOpen_ = !mixer_.silent();
+            continue;
+        }
+        if (!server) {
+            // Nothing to open: the sounds are dropped as they come.
+            mixer_ = Mixer();
+            wantOpen_ = false;
+            continue;
+        }
+        lock.unlock();
+        SDL_AudioSpec wanted{};
+        wanted.freq = kSampleRate;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = kChannels;
+        wanted.samples = kDeviceFrames;
+        wanted.callback = &AudioOutput::Fill;
+        wanted.userdata = this;
+        SDL_AudioDeviceID opened = 0;
+        {
+            std::lock_guard guard(sdlLock);
+            opened = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        }
+        lock.lock();
+        silentCallbacks_ = 0;
+        drained_ = false;
+        if (opened == 0) {
+            // The server went away: silent from now on.
+            open_ = false;
+            mixer_ = Mixer();
+            wantOpen_ = false;
+            continue;
+        }
+        device = opened;
+        SDL_PauseAudioDevice(device, 0);
+    }
+    lock.unlock();
+    if (device != 0) {
+        std::lock_guard guard(sdlLock);
+        SDL_CloseAudioDevice(device);
+    }
+    LetGoOfSoundServer();
 }
 
 }  // namespace crumbleton::sound

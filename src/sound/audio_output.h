@@ -1,28 +1,25 @@
 #pragma once
 // The game's way to the sound device: plays synthesized PCM (mono placed by pan,
-// or stereo) and one continuous cue, mixed on a thread of its own.
+// or stereo) and one continuous cue, mixed on the device's own thread.
 //
-//   AudioOutput audio;                        // never waits: the device opens on its thread
-//   audio.play({pcm, /*pan*/ -0.5f, /*gain*/ 1}); // from the GUI thread; a Pcm at kSampleRate
-//   audio.setCue(std::make_shared<MyCue>());  // mixed under the sounds until setCue(nullptr)
+//   AudioOutput audio;                            // never waits: the server is asked at the first sound
+//   audio.play({pcm, /*pan*/ -0.5f, /*gain*/ 1}); // from any thread; a Pcm at kSampleRate
+//   audio.setCue(std::make_shared<MyCue>());      // mixed under the sounds until setCue(nullptr)
 //
 // Without a sound server or device everything here does nothing, silently. While
-// nothing sounds and no cue is set, the stream is suspended and the thread
-// sleeps: no wake-ups. The interface above stays as it is; what is added keeps it.
+// nothing sounds and no cue is set, the device is closed and no thread runs for
+// it: no wake-ups. The interface above stays as it is; what is added keeps it.
 
-#include <QObject>
-#include <QThread>
-#include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "mixer.h"
 
 namespace crumbleton::sound {
-
-class AudioWorker;
 
 class AudioOutput {
 public:
@@ -36,29 +33,28 @@ public:
     // The cue mixed under every sound from now on; null for none.
     void setCue(std::shared_ptr<Cue> cue);
 
-    // The device opened and takes sound; false while it opens and where there is none.
+    // A sound server answered: sound can be heard. False until the first sound
+    // asks for one, and where there is none.
     bool open() const { return open_.load(); }
-    // Frames handed to the device since it opened.
+    // Frames the device has taken since the program started.
     std::uint64_t framesWritten() const { return framesWritten_.load(); }
 
 private:
-    friend class AudioWorker;
-    // What the GUI thread hands to the audio thread, taken under the lock.
-    struct Handover {
-        std::array<Voice, Mixer::kMostVoices> voices{};
-        std::size_t count = 0;
-        bool cueChanged = false;
-        std::shared_ptr<Cue> cue;
-    };
-    void wakeWorker();
+    // The device's thread asks for the next frames.
+    static void Fill(void* self, std::uint8_t* stream, int bytes);
+    // Opens the device while something is to be heard, and closes it after.
+    void run();
 
-    std::mutex lock_;
-    Handover handover_;
+    std::mutex lock_;  // the mixer and the requests below
+    std::condition_variable changed_;
+    Mixer mixer_;
+    bool ending_ = false;
+    bool wantOpen_ = false;  // something was added while the device was closed
+    bool drained_ = false;   // the device played out the last sound: close it
+    int silentCallbacks_ = 0;
     std::atomic<bool> open_{false};
     std::atomic<std::uint64_t> framesWritten_{0};
-    std::atomic<bool> wakePending_{false};
-    QThread thread_;
-    AudioWorker* worker_ = nullptr;  // lives on thread_, deleted as it ends
+    std::thread thread_;
 };
 
 }  // namespace crumbleton::sound

@@ -22,12 +22,13 @@ float BallPan(const frmGame& game) { return PanAt(game, game.shpBall.Left + game
 
 std::span<const Voice> Effects::choose(const frmGame& game, std::span<const TickEvent> events, bool newCall) {
     if (newCall) ++calls_;
+    const SoundBank& bank = bank_.get();
     std::size_t count = 0;
     std::array<bool, kSoundCount> used{};
     const auto play = [&](SoundId id, float pan) {
         // Two bricks struck alike in one tick sound as one.
         if (std::exchange(used[static_cast<std::size_t>(id)], true)) return;
-        chosen_[count++] = {bank_[id], pan, 1.0f};
+        chosen_[count++] = {bank[id], pan, 1.0f};
     };
     const auto bounce = [&](Surface surface, SoundId id, float pan) {
         const bool repeat = bounced_[surface] && calls_ - lastBounce_[surface] <= kRepeatCalls;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <span>
 
 #include "frm_game.h"
@@ -29,7 +30,9 @@ public:
     std::span<const Voice> choose(const frmGame& game, std::span<const TickEvent> events, bool newCall);
 
 private:
-    const SoundBank bank_;
+    // Made on a thread of its own as the game window opens, which then paints at
+    // once; the first event, a moment later, finds it made.
+    std::shared_future<SoundBank> bank_ = std::async(std::launch::async, [] { return SoundBank(); }).share();
     std::array<Voice, kMostEventsPerTick> chosen_{};
     std::uint64_t calls_ = 0;
     // The call of each surface's last bounce: walls left and right, paddles and

@@ -34,15 +34,20 @@ void AddTone(std::vector<float>& out, const Tone& tone) {
     const float attack = std::max(tone.attack * kSampleRate, 1.0f);
     // The fall reaches kTail at the tone's end.
     const float fall = std::log(kTail) / static_cast<float>(length);
+    // A glide by equal steps of pitch, as the ear hears it. Pitch and level change
+    // by a constant factor a sample: the game window waits for every sound to be
+    // made, and this keeps that to milliseconds.
+    const float glide = std::pow(tone.endHz / tone.startHz, 1.0f / static_cast<float>(length));
+    const float decay = std::exp(fall);
+    float hz = tone.startHz;
+    float level = tone.level;
     float phase = 0;
     for (std::size_t i = 0; i < length; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(length);
-        // A glide by equal steps of pitch, as the ear hears it.
-        const float hz = tone.startHz * std::pow(tone.endHz / tone.startHz, t);
         const float rise = std::min(1.0f, static_cast<float>(i) / attack);
-        const float envelope = rise * std::exp(fall * static_cast<float>(i));
-        out[start + i] += tone.level * envelope * Wave(tone.wave, phase);
+        out[start + i] += level * rise * Wave(tone.wave, phase);
         phase = std::fmod(phase + kTwoPi * hz / kSampleRate, kTwoPi);
+        hz *= glide;
+        level *= decay;
     }
 }
 

@@ -58,7 +58,9 @@ protected:
         ASSERT_TRUE(recorder.started()) << "parec";
         GameScreenTest::SetUp();
         window->setPaused(true);
-        ASSERT_TRUE(SpinUntil([&] { return window->audio().open(); })) << "the sound device";
+        // The server is asked at the first sound: a silent one asks it here.
+        window->audio().play({});
+        ASSERT_TRUE(SpinUntil([&] { return window->audio().open(); })) << "the sound server";
     }
 
     // Plays the case from silence; the recorded frame the event was raised at

@@ -6,8 +6,9 @@
 set -u
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/crumbleton-sound.XXXXXX")
 chmod 0700 "$runtime"
-server=
+server= keeper=
 cleanup() {
+    [[ -n $keeper ]] && kill "$keeper" 2>/dev/null && wait "$keeper" 2>/dev/null
     [[ -n $server ]] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
     rm -rf "$runtime"
 }
@@ -28,4 +29,10 @@ for ((i = 0; i < 200; i++)); do
     sleep 0.05
 done
 pactl info >/dev/null 2>&1 || { echo "the sound server does not answer:"; cat "$runtime/server.log"; exit 1; }
+# A null sink with no stream renders in blocks of up to 2 s, and a stream that
+# joins it waits for the block to end; a sound card's clock never stops. A stream
+# of silence at a low latency keeps the null sink ticking as a card does.
+pacat --playback --device="$SOUND_TEST_SINK" --latency-msec=5 --raw --format=s16le --rate=48000 --channels=2 \
+    /dev/zero &
+keeper=$!
 "$@"
