@@ -61,7 +61,9 @@ protected:
         GameScreenTest::SetUp();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        ASSERT_TRUE(SpinUntil([&] { return window->audio().open(); })) << "the sound device";
+        // The server is asked at the first sound: a silent one asks it here.
+        window->audio().play({});
+        ASSERT_TRUE(SpinUntil([&] { return window->audio().open(); })) << "the sound server";
     }
 
     // The recording's balance over `frames` from `from`: (R² - L²) / (R² + L²),
