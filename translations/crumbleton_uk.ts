@@ -5,7 +5,7 @@
     <name>ColourWindow</name>
     <message>
         <source>Pink</source>
-        <extracomment>Option button, 65 to 105 px wide (some 20 px of it the round mark), default font (8.25 pt): a colour of the ball, the paddles or the background. The colours are adjectives of &quot;Ball Colour&quot;, &quot;Paddle Colour&quot; and &quot;Background Colour&quot;.</extracomment>
+        <extracomment>Option button, 65 to 105 px wide (some 20 px of it the round mark), default font (8.25 pt): a colour of the ball, the paddles or the background. The colours are adjectives of &quot;Ball Colour&quot;, &quot;Paddle Colour&quot; and &quot;Background Colour&quot;. A longer word takes the free room up to the next column before it is drawn smaller: the tightest, &quot;Orange&quot;, has 90 px in all.</extracomment>
         <translation>Рожевий</translation>
     </message>
     <message>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Orange</source>
-        <translation>Оранжевий</translation>
+        <translation>Помаранчевий</translation>
     </message>
     <message>
         <source>Grey</source>

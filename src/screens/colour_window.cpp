@@ -32,7 +32,9 @@ using O = ColourOption;
 constexpr OptionLayout kOptions[] = {
     //: Option button, 65 to 105 px wide (some 20 px of it the round mark), default font
     //: (8.25 pt): a colour of the ball, the paddles or the background. The colours are
-    //: adjectives of "Ball Colour", "Paddle Colour" and "Background Colour".
+    //: adjectives of "Ball Colour", "Paddle Colour" and "Background Colour". A longer word
+    //: takes the free room up to the next column before it is drawn smaller: the
+    //: tightest, "Orange", has 90 px in all.
     {O::optPink, "optPink", QT_TRANSLATE_NOOP("ColourWindow", "Pink"), Group::Ball, 120, 480, 1215, 255, 14},
     //: Option button, 89 px wide (some 20 px of it the round mark), default font.
     {O::optLightBlue, "optLightBlue", QT_TRANSLATE_NOOP("ColourWindow", "Light Blue"), Group::Ball, 120, 840,

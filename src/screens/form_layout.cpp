@@ -1,6 +1,7 @@
 #include "form_layout.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -161,13 +162,67 @@ Scale FormLayout::placing(const QWidget& widget) const {
     return scale_.mirroredIn(parent != controls_.end() ? parent->twips.width() : client_.width());
 }
 
+namespace {
+
+// Option buttons draw their mark at the start of their box and their text after
+// it: a wider box gives the text room and moves nothing that is drawn.
+bool MayGrow(const QWidget* widget) {
+    return qobject_cast<const QRadioButton*>(widget) || qobject_cast<const QCheckBox*>(widget);
+}
+
+bool TextFits(const QWidget* widget, const QFont& font) {
+    const QSize room = TextRoom(widget);
+    const QRect needed =
+        QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), room), TextFlags(widget), ShownText(widget));
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+}  // namespace
+
+double FormLayout::freeRight(const Control& control) const {
+    const QWidget* parent = control.widget->parentWidget();
+    const QRectF& mine = control.twips;
+    const auto frame = std::find_if(controls_.begin(), controls_.end(),
+                                    [&](const Control& c) { return c.widget == parent; });
+    // Up to the frame's edge, less the margin its first column keeps from the other edge.
+    double inset = mine.left();
+    for (const Control& c : controls_)
+        if (c.widget && c.widget->parentWidget() == parent) inset = std::min(inset, c.twips.left());
+    double right = (frame != controls_.end() ? frame->twips.width() : client_.width()) - inset;
+    // And short of the next control beside it, by the room a mark keeps from its
+    // own text: a text that ran up to the next mark would read on into it.
+    const QWidget* widget = control.widget;
+    const int spacing = widget->style()->pixelMetric(qobject_cast<const QCheckBox*>(widget)
+                                                         ? QStyle::PM_CheckBoxLabelSpacing
+                                                         : QStyle::PM_RadioButtonLabelSpacing,
+                                                     nullptr, widget);
+    const double gap = spacing * kTwipsPerPixel / scale_.factor();
+    for (const Control& c : controls_) {
+        if (&c == &control || !c.widget || c.widget->parentWidget() != parent) continue;
+        const QRectF& other = c.twips;
+        if (other.left() > mine.left() && other.top() < mine.bottom() && other.bottom() > mine.top())
+            right = std::min(right, other.left() - gap);
+    }
+    return std::max(right, mine.right());
+}
+
 void FormLayout::place(const Control& control) const {
     if (!control.widget) return;
-    const QRectF& t = control.twips;
-    control.widget->setGeometry(placing(*control.widget).rect(t.x(), t.y(), t.width(), t.height()));
+    QWidget* widget = control.widget;
+    QRectF t = control.twips;
+    const auto put = [&] { widget->setGeometry(placing(*widget).rect(t.x(), t.y(), t.width(), t.height())); };
+    put();
     if (!control.font) return;
     QFont font = scale_.font(*control.font);
-    QWidget* widget = control.widget;
+    if (MayGrow(widget) && !TextFits(widget, font)) {
+        // A text longer than its box, as translations can be, takes the free room
+        // beside it, a pixel at a time, before it shrinks.
+        const double right = freeRight(control), pixel = kTwipsPerPixel / scale_.factor();
+        while (t.right() < right && !TextFits(widget, font)) {
+            t.setRight(std::min(t.right() + pixel, right));
+            put();
+        }
+    }
     if (qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
         qobject_cast<QGroupBox*>(widget)) {
         // Measured with the style the control draws with, at this scale.
@@ -175,6 +230,14 @@ void FormLayout::place(const Control& control) const {
             FittingFont(font, ShownText(widget), TextRoom(widget), TextFlags(widget), LegiblePixels(scale_));
     }
     widget->setFont(font);
+}
+
+void FormLayout::placeBeside(const Control& control) const {
+    place(control);
+    for (const Control& other : controls_)
+        if (&other != &control && other.widget && control.widget &&
+            other.widget->parentWidget() == control.widget->parentWidget() && MayGrow(other.widget))
+            place(other);
 }
 
 void FormLayout::apply(qreal factor) {

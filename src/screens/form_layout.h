@@ -74,13 +74,14 @@ public:
     // desktop, unless `placed` is false and the window system places the window.
     FormLayout(QWidget* window, QRectF client, bool placed);
 
-    // Lays out `control` at twips inside its parent, with `font` if given. The font
-    // shrinks where needed for the control's text to fit, down to a legible size.
+    // Lays out `control` at twips inside its parent, with `font` if given. Where
+    // the control's text does not fit, an option button first grows into the free
+    // room beside it (freeRight); then the font shrinks, down to a legible size.
     template <typename Widget>
     Widget* add(Widget* control, const char* name, QRectF twips, std::optional<Font> font = std::nullopt) {
         control->setObjectName(name);
         controls_.push_back({control, twips, font});
-        place(controls_.back());
+        placeBeside(controls_.back());
         return control;
     }
 
@@ -102,6 +103,11 @@ private:
         std::optional<Font> font;
     };
     void place(const Control& control) const;
+    // Places `control`, and again those beside it that may have grown into its place.
+    void placeBeside(const Control& control) const;
+    // How far right, twips, `control` may grow in its parent: nearly up to the next
+    // control beside it or, with none, to its frame's edge.
+    double freeRight(const Control& control) const;
     // The scale `widget` is placed at: right to left, mirrored across its parent.
     Scale placing(const QWidget& widget) const;
     void apply(qreal factor);

@@ -557,15 +557,50 @@ bool Fits(const QFont& font, const QString& text, const QSize& room, int flags) 
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
+// The named controls of `window`, by window and name.
+std::map<QString, const QWidget*> NamedControls(const QWidget* window) {
+    std::map<QString, const QWidget*> controls;
+    for (const QWidget* control : window->findChildren<QWidget*>())
+        if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_"))
+            controls[window->objectName() + "." + control->objectName()] = control;
+    return controls;
+}
+
+// No control of `window` lies over another of its frame, or reaches out of its
+// frame, where at its English place (in `english`) it does not: a text that grew
+// its box took only free room.
+void ExpectNothingOverAnother(const QWidget* window, const std::map<QString, QRect>& english,
+                              const QString& language) {
+    const std::map<QString, const QWidget*> controls = NamedControls(window);
+    for (auto a = controls.begin(); a != controls.end(); ++a) {
+        const auto laidOut = english.find(a->first);
+        if (laidOut == english.end()) continue;
+        const QWidget* frame = a->second->parentWidget();
+        const std::string where = (language + " " + a->first).toStdString();
+        if (frame->rect().contains(laidOut->second)) {
+            EXPECT_TRUE(frame->rect().contains(a->second->geometry())) << where << " out of its frame";
+        }
+        for (auto b = std::next(a); b != controls.end(); ++b) {
+            const auto otherLaidOut = english.find(b->first);
+            if (b->second->parentWidget() != frame || otherLaidOut == english.end() ||
+                laidOut->second.intersects(otherLaidOut->second))
+                continue;
+            EXPECT_FALSE(a->second->geometry().intersects(b->second->geometry()))
+                << where << " over " << b->first.toStdString();
+        }
+    }
+}
+
 // In every language, every text fits its control at no less than the legible size:
-// neither cut nor over another control. English is the layout's own: its texts
-// are held to fitting only.
+// neither cut nor over another control, where an option button grew for it. English
+// is the layout's own: its texts are held to fitting only.
 // With CRUMBLETON_TEXT_SIZES set it prints the smallest text size each language
 // reaches, in logical pixels, beside the size that text's place has in English.
 TEST(TranslationFitTest, EveryTextFitsItsControlLegibly) {
     QStringList languages = kLanguages;
     languages.prepend("en");
     std::map<QString, int> english;  // each place's text size in English
+    std::map<QString, QRect> englishPlaces;
     struct Smallest {
         int pixels = std::numeric_limits<int>::max();
         QString place, text;
@@ -606,6 +641,11 @@ TEST(TranslationFitTest, EveryTextFitsItsControlLegibly) {
                     EXPECT_GE(control->font().pixelSize(), legible) << where;
                 }
             }
+            if (!language) {
+                for (const auto& [place, control] : NamedControls(window))
+                    englishPlaces[place] = control->geometry();
+            }
+            ExpectNothingOverAnother(window, englishPlaces, name);
         }
 
         // The game screen's painted labels, at the laid-out size, the hidden one shown.
@@ -713,16 +753,20 @@ TEST(PseudoLanguageTest, RightToLeftMirrorsTheWindowsButNotTheFieldOrTheKeys) {
     all.navigator.gameWindow()->game().lblTimer.Visible = false;
 
     // Each control of the three laid-out windows in the mirror image of its English
-    // place, across its frame or its window.
+    // place, across its frame or its window; an option button whose marked text
+    // is longer may have grown, to the left.
     int placed = 0;
     for (QWidget* window : all.windows()) {
         for (QWidget* control : window->findChildren<QWidget*>()) {
             const auto english = englishPlaces.find(window->objectName() + "." + control->objectName());
             if (english == englishPlaces.end() || dynamic_cast<GameView*>(control)) continue;
             ++placed;
-            EXPECT_EQ(control->geometry(),
-                      QStyle::visualRect(Qt::RightToLeft, control->parentWidget()->rect(), english->second))
-                << english->first.toStdString();
+            const QRect mirrored =
+                QStyle::visualRect(Qt::RightToLeft, control->parentWidget()->rect(), english->second);
+            QRect ungrown = control->geometry();
+            if (qobject_cast<QRadioButton*>(control))
+                ungrown.setLeft(std::max(ungrown.left(), mirrored.left()));
+            EXPECT_EQ(ungrown, mirrored) << english->first.toStdString();
         }
     }
     EXPECT_GT(placed, 40);
