@@ -206,11 +206,6 @@
         <translation>Đánh dấu độ &amp;bền của gạch</translation>
     </message>
     <message>
-        <source>&amp;Sound</source>
-        <extracomment>&quot;View&quot; menu entry, checkable: the game&apos;s sound effects, on at every start. The &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Audio &amp;Guidance</source>
         <extracomment>&quot;View&quot; menu entry, checkable: a soft tone that follows the ball, for players who cannot see the field: left or right as the ball is from the paddles, higher as it nears them. The &amp; marks the access key.</extracomment>
         <translation>&amp;Dẫn hướng bằng âm thanh</translation>
@@ -284,6 +279,11 @@
         <source>Brick strength marks off</source>
         <extracomment>A screen reader&apos;s words when the marks on the bricks are switched off.</extracomment>
         <translation>Tắt đánh dấu độ bền</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <extracomment>&quot;View&quot; menu entry, checkable: the game&apos;s sound effects, on at every start. The &amp; marks the access key.</extracomment>
+        <translation>&amp;Âm thanh</translation>
     </message>
 </context>
 <context>
