@@ -36,12 +36,16 @@ clean:
 # (offscreen, or on the X display when DISPLAY is set) beside the floors it is
 # judged against, run just before it on the same platform: a bare 16 ms timer and
 # a bare Qt window repainting the same rectangles; then again with the sound
-# off. Last, the peak memory at scale 2 through the win sequence. Each table
+# off. Then the peak memory at scale 2 through the win sequence. Each table
 # comes with the command that reproduces it.
 TICK_BENCH = ./build/bench/bench/tick_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true --benchmark_color=false
 PLAY_MEASURE = ./build/bench/bench/play_measure --seconds=20
 PLAY_MEASURE_SOUND_OFF = ./build/bench/bench/play_measure --seconds=20 --no-floors --sound=off
 PLAY_MEASURE_WIN_SCALE_2 = QT_SCALE_FACTOR=2 ./build/bench/bench/play_measure --seconds=8 --paused-seconds=2 --win --no-floors
+# Last, a player that hears the game and nothing else (its sounds and the audio
+# guidance) plays five games at each game speed, its keys 150 ms (+-50) after the
+# sound, then again at 250 ms.
+PLAY_BY_EAR = ./build/bench/bench/play_by_ear
 bench: setup
 	cmake --preset bench
 	cmake --build --preset bench
@@ -50,6 +54,8 @@ bench: setup
 	$(PLAY_MEASURE)
 	$(PLAY_MEASURE_SOUND_OFF)
 	$(PLAY_MEASURE_WIN_SCALE_2)
+	$(PLAY_BY_EAR)
+	$(PLAY_BY_EAR) --latency-ms=250
 
 # Installs the game for the desktop: PREFIX (default /usr/local) and DESTDIR are honoured.
 PREFIX ?= /usr/local

@@ -166,11 +166,6 @@
         <translation>खेल का मैदान</translation>
     </message>
     <message>
-        <source>Left and Right arrows steer both paddles; Space serves the ball.</source>
-        <extracomment>What a screen reader says of the playing field: the keys of the game.</extracomment>
-        <translation>बाएँ और दाएँ तीर दोनों पैडल चलाते हैं; स्पेस से गेंद सर्व होती है।</translation>
-    </message>
-    <message>
         <source>Power up caught: %1</source>
         <extracomment>What a screen reader says once the bottom paddle has caught the power-up (%1: &quot;Extra Life&quot;, &quot;Large Paddle&quot; or &quot;Shield&quot;).</extracomment>
         <translation>पावर-अप मिला: %1</translation>
@@ -209,6 +204,36 @@
         <source>&amp;Brick Strength Marks</source>
         <extracomment>&quot;View&quot; menu entry, checkable: draws on every brick as many marks as the strikes it still takes, for players who cannot tell its colours apart. The &amp; marks the access key.</extracomment>
         <translation>ईंटों की मज़बूती दिखाएँ(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Guidance</source>
+        <extracomment>&quot;View&quot; menu entry, checkable: a soft tone that follows the ball, for players who cannot see the field: left or right as the ball is from the paddles, higher as it nears them. The &amp; marks the access key.</extracomment>
+        <translation>ध्वनि मार्गदर्शन(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;100 %</source>
+        <extracomment>&quot;Game Speed&quot; submenu entry: the game at its usual pace. The &amp; marks the access key.</extracomment>
+        <translation>100%(&amp;1)</translation>
+    </message>
+    <message>
+        <source>&amp;75 %</source>
+        <extracomment>&quot;Game Speed&quot; submenu entry: the game at three quarters of its pace.</extracomment>
+        <translation>75%(&amp;7)</translation>
+    </message>
+    <message>
+        <source>&amp;50 %</source>
+        <extracomment>&quot;Game Speed&quot; submenu entry: the game at half its pace.</extracomment>
+        <translation>50%(&amp;5)</translation>
+    </message>
+    <message>
+        <source>Game Spee&amp;d</source>
+        <extracomment>&quot;View&quot; menu entry opening a submenu: how fast the game runs, for players who need more time. The &amp; marks the access key.</extracomment>
+        <translation>खेल की गति(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Left and Right arrows steer both paddles; Space serves the ball. G switches the audio guidance: a tone heard left or right as the ball is from the paddles, higher as it nears them, with a chord when a paddle is under it. D steps the game speed through 100, 75 and 50 %.</source>
+        <extracomment>What a screen reader says of the playing field: the keys of the game, and how the audio guidance sounds.</extracomment>
+        <translation>बाएँ और दाएँ तीर दोनों पैडल चलाते हैं; स्पेस से गेंद सर्व होती है। G से ध्वनि मार्गदर्शन चालू या बंद होता है: गेंद पैडलों से जिस ओर हो, स्वर उसी ओर, बाएँ या दाएँ, सुनाई देता है; गेंद पास आने पर स्वर ऊँचा होता है, और पैडल गेंद के नीचे हो तो एक कॉर्ड बजता है। D से खेल की गति 100, 75 और 50% के बीच बदलती है।</translation>
     </message>
     <message>
         <source>Ball lost, lives: %1</source>

@@ -166,11 +166,6 @@
         <translation>Arena permainan</translation>
     </message>
     <message>
-        <source>Left and Right arrows steer both paddles; Space serves the ball.</source>
-        <extracomment>What a screen reader says of the playing field: the keys of the game.</extracomment>
-        <translation>Panah kiri dan kanan menggerakkan kedua pemukul; Spasi meluncurkan bola.</translation>
-    </message>
-    <message>
         <source>Power up caught: %1</source>
         <extracomment>What a screen reader says once the bottom paddle has caught the power-up (%1: &quot;Extra Life&quot;, &quot;Large Paddle&quot; or &quot;Shield&quot;).</extracomment>
         <translation>Power-up didapat: %1</translation>
@@ -209,6 +204,36 @@
         <source>&amp;Brick Strength Marks</source>
         <extracomment>&quot;View&quot; menu entry, checkable: draws on every brick as many marks as the strikes it still takes, for players who cannot tell its colours apart. The &amp; marks the access key.</extracomment>
         <translation>Tandai &amp;Kekuatan Bata</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Guidance</source>
+        <extracomment>&quot;View&quot; menu entry, checkable: a soft tone that follows the ball, for players who cannot see the field: left or right as the ball is from the paddles, higher as it nears them. The &amp; marks the access key.</extracomment>
+        <translation>Pan&amp;duan Suara</translation>
+    </message>
+    <message>
+        <source>&amp;100 %</source>
+        <extracomment>&quot;Game Speed&quot; submenu entry: the game at its usual pace. The &amp; marks the access key.</extracomment>
+        <translation>&amp;100%</translation>
+    </message>
+    <message>
+        <source>&amp;75 %</source>
+        <extracomment>&quot;Game Speed&quot; submenu entry: the game at three quarters of its pace.</extracomment>
+        <translation>&amp;75%</translation>
+    </message>
+    <message>
+        <source>&amp;50 %</source>
+        <extracomment>&quot;Game Speed&quot; submenu entry: the game at half its pace.</extracomment>
+        <translation>&amp;50%</translation>
+    </message>
+    <message>
+        <source>Game Spee&amp;d</source>
+        <extracomment>&quot;View&quot; menu entry opening a submenu: how fast the game runs, for players who need more time. The &amp; marks the access key.</extracomment>
+        <translation>Kecepatan Per&amp;mainan</translation>
+    </message>
+    <message>
+        <source>Left and Right arrows steer both paddles; Space serves the ball. G switches the audio guidance: a tone heard left or right as the ball is from the paddles, higher as it nears them, with a chord when a paddle is under it. D steps the game speed through 100, 75 and 50 %.</source>
+        <extracomment>What a screen reader says of the playing field: the keys of the game, and how the audio guidance sounds.</extracomment>
+        <translation>Panah kiri dan kanan menggerakkan kedua pemukul; Spasi meluncurkan bola. G menyalakan atau mematikan panduan suara: nada terdengar di kiri atau kanan sesuai letak bola terhadap pemukul, makin tinggi saat bola mendekat, dan menjadi akor ketika ada pemukul di bawahnya. D mengganti kecepatan permainan: 100, 75, atau 50%.</translation>
     </message>
     <message>
         <source>Ball lost, lives: %1</source>

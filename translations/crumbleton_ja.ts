@@ -166,11 +166,6 @@
         <translation>プレイフィールド</translation>
     </message>
     <message>
-        <source>Left and Right arrows steer both paddles; Space serves the ball.</source>
-        <extracomment>What a screen reader says of the playing field: the keys of the game.</extracomment>
-        <translation>左右の矢印キーで 2 つのパドルを動かし、スペースキーでボールを打ち出します。</translation>
-    </message>
-    <message>
         <source>Power up caught: %1</source>
         <extracomment>What a screen reader says once the bottom paddle has caught the power-up (%1: &quot;Extra Life&quot;, &quot;Large Paddle&quot; or &quot;Shield&quot;).</extracomment>
         <translation>パワーアップを取得：%1</translation>
@@ -214,6 +209,36 @@
         <source>&amp;Sound</source>
         <extracomment>&quot;View&quot; menu entry, checkable: the game&apos;s sound effects, on at every start. The &amp; marks the access key.</extracomment>
         <translation>サウンド(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Guidance</source>
+        <extracomment>&quot;View&quot; menu entry, checkable: a soft tone that follows the ball, for players who cannot see the field: left or right as the ball is from the paddles, higher as it nears them. The &amp; marks the access key.</extracomment>
+        <translation>音声ガイド(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;100 %</source>
+        <extracomment>&quot;Game Speed&quot; submenu entry: the game at its usual pace. The &amp; marks the access key.</extracomment>
+        <translation>100%(&amp;1)</translation>
+    </message>
+    <message>
+        <source>&amp;75 %</source>
+        <extracomment>&quot;Game Speed&quot; submenu entry: the game at three quarters of its pace.</extracomment>
+        <translation>75%(&amp;7)</translation>
+    </message>
+    <message>
+        <source>&amp;50 %</source>
+        <extracomment>&quot;Game Speed&quot; submenu entry: the game at half its pace.</extracomment>
+        <translation>50%(&amp;5)</translation>
+    </message>
+    <message>
+        <source>Game Spee&amp;d</source>
+        <extracomment>&quot;View&quot; menu entry opening a submenu: how fast the game runs, for players who need more time. The &amp; marks the access key.</extracomment>
+        <translation>ゲーム速度(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Left and Right arrows steer both paddles; Space serves the ball. G switches the audio guidance: a tone heard left or right as the ball is from the paddles, higher as it nears them, with a chord when a paddle is under it. D steps the game speed through 100, 75 and 50 %.</source>
+        <extracomment>What a screen reader says of the playing field: the keys of the game, and how the audio guidance sounds.</extracomment>
+        <translation>左右の矢印キーで 2 つのパドルを動かし、スペースキーでボールを打ち出します。G キーで音声ガイドを切り替えます。ボールがパドルより左にあれば左から、右にあれば右から音が聞こえ、パドルに近づくほど高くなり、パドルの真上では和音になります。D キーでゲーム速度を 100%、75%、50% と切り替えます。</translation>
     </message>
     <message>
         <source>Ball lost, lives: %1</source>

@@ -166,11 +166,6 @@
         <translation>경기장</translation>
     </message>
     <message>
-        <source>Left and Right arrows steer both paddles; Space serves the ball.</source>
-        <extracomment>What a screen reader says of the playing field: the keys of the game.</extracomment>
-        <translation>왼쪽·오른쪽 화살표 키로 두 패들을 움직이고, 스페이스 키로 공을 서브합니다.</translation>
-    </message>
-    <message>
         <source>Power up caught: %1</source>
         <extracomment>What a screen reader says once the bottom paddle has caught the power-up (%1: &quot;Extra Life&quot;, &quot;Large Paddle&quot; or &quot;Shield&quot;).</extracomment>
         <translation>아이템 획득: %1</translation>
@@ -209,6 +204,36 @@
         <source>&amp;Brick Strength Marks</source>
         <extracomment>&quot;View&quot; menu entry, checkable: draws on every brick as many marks as the strikes it still takes, for players who cannot tell its colours apart. The &amp; marks the access key.</extracomment>
         <translation>벽돌 내구도 표시(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Guidance</source>
+        <extracomment>&quot;View&quot; menu entry, checkable: a soft tone that follows the ball, for players who cannot see the field: left or right as the ball is from the paddles, higher as it nears them. The &amp; marks the access key.</extracomment>
+        <translation>소리 안내(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;100 %</source>
+        <extracomment>&quot;Game Speed&quot; submenu entry: the game at its usual pace. The &amp; marks the access key.</extracomment>
+        <translation>100%(&amp;1)</translation>
+    </message>
+    <message>
+        <source>&amp;75 %</source>
+        <extracomment>&quot;Game Speed&quot; submenu entry: the game at three quarters of its pace.</extracomment>
+        <translation>75%(&amp;7)</translation>
+    </message>
+    <message>
+        <source>&amp;50 %</source>
+        <extracomment>&quot;Game Speed&quot; submenu entry: the game at half its pace.</extracomment>
+        <translation>50%(&amp;5)</translation>
+    </message>
+    <message>
+        <source>Game Spee&amp;d</source>
+        <extracomment>&quot;View&quot; menu entry opening a submenu: how fast the game runs, for players who need more time. The &amp; marks the access key.</extracomment>
+        <translation>게임 속도(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Left and Right arrows steer both paddles; Space serves the ball. G switches the audio guidance: a tone heard left or right as the ball is from the paddles, higher as it nears them, with a chord when a paddle is under it. D steps the game speed through 100, 75 and 50 %.</source>
+        <extracomment>What a screen reader says of the playing field: the keys of the game, and how the audio guidance sounds.</extracomment>
+        <translation>왼쪽·오른쪽 화살표 키로 두 패들을 움직이고, 스페이스 키로 공을 서브합니다. G 키로 소리 안내를 켜고 끕니다. 공이 패들보다 왼쪽에 있으면 왼쪽에서, 오른쪽에 있으면 오른쪽에서 소리가 나고, 패들에 가까워질수록 높아지며, 패들이 공 아래에 있으면 화음이 울립니다. D 키로 게임 속도를 100%, 75%, 50%로 바꿉니다.</translation>
     </message>
     <message>
         <source>Ball lost, lives: %1</source>

@@ -166,11 +166,6 @@
         <translation>游戏区域</translation>
     </message>
     <message>
-        <source>Left and Right arrows steer both paddles; Space serves the ball.</source>
-        <extracomment>What a screen reader says of the playing field: the keys of the game.</extracomment>
-        <translation>左右方向键同时移动两块挡板，空格键发球。</translation>
-    </message>
-    <message>
         <source>Power up caught: %1</source>
         <extracomment>What a screen reader says once the bottom paddle has caught the power-up (%1: &quot;Extra Life&quot;, &quot;Large Paddle&quot; or &quot;Shield&quot;).</extracomment>
         <translation>已接住道具：%1</translation>
@@ -214,6 +209,36 @@
         <source>&amp;Sound</source>
         <extracomment>&quot;View&quot; menu entry, checkable: the game&apos;s sound effects, on at every start. The &amp; marks the access key.</extracomment>
         <translation>声音(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Guidance</source>
+        <extracomment>&quot;View&quot; menu entry, checkable: a soft tone that follows the ball, for players who cannot see the field: left or right as the ball is from the paddles, higher as it nears them. The &amp; marks the access key.</extracomment>
+        <translation>音频引导(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;100 %</source>
+        <extracomment>&quot;Game Speed&quot; submenu entry: the game at its usual pace. The &amp; marks the access key.</extracomment>
+        <translation>100%(&amp;1)</translation>
+    </message>
+    <message>
+        <source>&amp;75 %</source>
+        <extracomment>&quot;Game Speed&quot; submenu entry: the game at three quarters of its pace.</extracomment>
+        <translation>75%(&amp;7)</translation>
+    </message>
+    <message>
+        <source>&amp;50 %</source>
+        <extracomment>&quot;Game Speed&quot; submenu entry: the game at half its pace.</extracomment>
+        <translation>50%(&amp;5)</translation>
+    </message>
+    <message>
+        <source>Game Spee&amp;d</source>
+        <extracomment>&quot;View&quot; menu entry opening a submenu: how fast the game runs, for players who need more time. The &amp; marks the access key.</extracomment>
+        <translation>游戏速度(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Left and Right arrows steer both paddles; Space serves the ball. G switches the audio guidance: a tone heard left or right as the ball is from the paddles, higher as it nears them, with a chord when a paddle is under it. D steps the game speed through 100, 75 and 50 %.</source>
+        <extracomment>What a screen reader says of the playing field: the keys of the game, and how the audio guidance sounds.</extracomment>
+        <translation>左右方向键同时移动两块挡板，空格键发球。G 键开关音频引导：球在挡板左侧时声音在左，在右侧时在右；球越接近挡板音调越高，挡板位于球下方时响起和弦。D 键在 100%、75%、50% 之间切换游戏速度。</translation>
     </message>
     <message>
         <source>Ball lost, lives: %1</source>

@@ -79,9 +79,14 @@ public:
                 //: What a screen reader calls the game window's playing field.
                 return QCoreApplication::translate("GameWindow", "Playing field");
             case QAccessible::Description:
-                //: What a screen reader says of the playing field: the keys of the game.
+                //: What a screen reader says of the playing field: the keys of the game,
+                //: and how the audio guidance sounds.
                 return QCoreApplication::translate(
-                    "GameWindow", "Left and Right arrows steer both paddles; Space serves the ball.");
+                    "GameWindow",
+                    "Left and Right arrows steer both paddles; Space serves the ball. "
+                    "G switches the audio guidance: a tone heard left or right as the ball is "
+                    "from the paddles, higher as it nears them, with a chord when a paddle is "
+                    "under it. D steps the game speed through 100, 75 and 50 %.");
             default:
                 return QAccessibleWidget::text(t);
         }

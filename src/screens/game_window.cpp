@@ -1,6 +1,8 @@
 #include "game_window.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -9,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 #include <optional>
 
 #ifdef __GLIBC__
@@ -20,6 +23,7 @@
 #include "field_accessibility.h"
 #include "form_layout.h"
 #include "game_view.h"
+#include "guidance_player.h"
 #include "scale.h"
 #include "screen_fit.h"
 
@@ -115,6 +119,31 @@ GameWindow::GameWindow(Toolkit& toolkit, QWidget* parent)
         });
         commandActions_.emplace_back(&entry, action);
     }
+    for (const WindowChoiceEntry& entry : WindowChoices()) {
+        // An entry of the View menu like the others, which opens the values' menu.
+        QAction* step = view->addAction(QCoreApplication::translate("GameWindow", entry.menuEntry));
+        auto* submenu = new QMenu(view);
+        step->setMenu(submenu);
+        auto* values = new QActionGroup(submenu);
+        for (int index = 0; index < std::ssize(entry.values); ++index) {
+            QAction* action =
+                submenu->addAction(QCoreApplication::translate("GameWindow", entry.values[index]));
+            action->setCheckable(true);
+            values->addAction(action);
+            connect(action, &QAction::triggered, this, [this, &entry, index] {
+                (this->*entry.choose)(index);
+                showState();
+            });
+            choiceActions_.push_back({&entry, index, action});
+        }
+        step->setShortcut(entry.stepKey);
+        step->setShortcutContext(Qt::WindowShortcut);
+        step->setAutoRepeat(false);
+        connect(step, &QAction::triggered, this, [this, &entry] {
+            (this->*entry.choose)(((this->*entry.chosen)() + 1) % static_cast<int>(entry.values.size()));
+            showState();
+        });
+    }
     // The rally waits under an open menu: the paddles too, whatever the player lets
     // go of while the menu has the keyboard.
     for (QMenu* menu : {file, view}) connect(menu, &QMenu::aboutToShow, this, &GameWindow::stopPaddles);
@@ -124,6 +153,9 @@ GameWindow::GameWindow(Toolkit& toolkit, QWidget* parent)
 
     game_.Form_Load();
     accessibility_ = std::make_unique<FieldAccessibility>(game_, view_);
+    guidancePlayer_ = std::make_unique<GuidancePlayer>(*audio_);
+    // Whoever starts the game with a screen reader running most likely plays by ear.
+    guidance_ = QAccessible::isActive();
     showState();
     settled_.setSingleShot(true);
     settled_.setInterval(kResizeSettled);
@@ -136,7 +168,7 @@ GameWindow::GameWindow(Toolkit& toolkit, QWidget* parent)
     });
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &GameWindow::tick);
-    timer_.start(kTickPeriod);
+    startTicks();
 }
 
 GameWindow::~GameWindow() = default;
@@ -200,6 +232,26 @@ void GameWindow::hearEvents() {
     heard_ = events.size();
 }
 
+void GameWindow::setGuidance(bool on) {
+    guidance_ = on;
+    guide();
+}
+
+void GameWindow::setSpeed(int index) {
+    speed_ = std::clamp(index, 0, static_cast<int>(std::size(kGameSpeeds)) - 1);
+    // A stopped timer (paused, asleep, ended) takes the new period when it starts.
+    if (timer_.isActive()) startTicks();
+}
+
+void GameWindow::startTicks() { timer_.start(TickPeriodAt(kGameSpeeds[speed_])); }
+
+void GameWindow::guide() {
+    const bool waiting = paused_ || !isVisible() || menuOpen();
+    guidancePlayer_->set(guidance_ && !waiting ? CueFor(game_) : GuidanceCue{});
+}
+
+GuidanceCue GameWindow::guidanceCue() const { return guidancePlayer_->cue(); }
+
 void GameWindow::showGame() {
     hearEvents();
     heard_ = 0;
@@ -208,6 +260,8 @@ void GameWindow::showGame() {
 }
 
 void GameWindow::showState(std::span<const TickEvent> events) {
+    for (const auto& [entry, index, action] : choiceActions_)
+        action->setChecked((this->*entry->chosen)() == index);
     for (const auto& [entry, action] : commandActions_) {
         const bool on = (this->*entry->isOn)();
         action->setChecked(on);
@@ -215,7 +269,14 @@ void GameWindow::showState(std::span<const TickEvent> events) {
         if (QList<QKeySequence> keys = Shortcuts(*entry, on); keys != action->shortcuts())
             action->setShortcuts(keys);
     }
-    if (accessibility_) accessibility_->update({paused_, fullScreen(), brickMarks_}, events);
+    if (accessibility_) {
+        const QString before = accessibility_->lastTold();
+        accessibility_->update({paused_, fullScreen(), brickMarks_}, events);
+        // The tone makes room for what the screen reader is told now.
+        if (guidancePlayer_ && accessibility_->lastTold() != before)
+            guidancePlayer_->duckUnder(accessibility_->lastTold());
+    }
+    if (guidancePlayer_) guide();
 }
 
 void GameWindow::stopTicking() {
@@ -239,7 +300,7 @@ void GameWindow::setPaused(bool paused) {
         stopPaddles();
         timer_.stop();
     } else if (ticking_ && !sleeping_) {
-        timer_.start(kTickPeriod);
+        startTicks();
     }
     view_->update();
     showState();
@@ -254,7 +315,7 @@ bool GameWindow::menuOpen() const {
 
 void GameWindow::tick() {
     // The ball must not fly on unseen under a menu the player is reading.
-    if (menuOpen()) return;
+    if (menuOpen()) return guide();
     game_.Timer1_Timer();
     showGame();
     if (tickObserver_) tickObserver_();
@@ -273,7 +334,7 @@ void GameWindow::wake() {
     if (!sleeping_) return;
     sleeping_ = false;
     if (!ticking_) return;
-    if (!paused_) timer_.start(kTickPeriod);
+    if (!paused_) startTicks();
     tick();
 }
 

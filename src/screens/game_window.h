@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frm_game.h"
+#include "guidance_cue.h"
 #include "window_commands.h"
 
 class QAction;
@@ -22,6 +23,7 @@ class QScreen;
 namespace crumbleton {
 
 class FieldAccessibility;
+class GuidancePlayer;
 namespace sound {
 class AudioOutput;
 class Effects;
@@ -32,6 +34,12 @@ class ScreenFit;
 // The period the toolkit really delivers for the model's 1 ms timer: about 60
 // ticks a second, the pace the game's per-tick steps were made for.
 inline constexpr std::chrono::milliseconds kTickPeriod{16};
+
+// The game's speeds, percent of that pace, the first at every start. Slower, a
+// tick comes less often; every step it takes stays as it is.
+inline constexpr int kGameSpeeds[] = {100, 75, 50};
+// A tick's period at a speed, in the timer's whole milliseconds: 16, 21 (76 %) and 32.
+constexpr std::chrono::milliseconds TickPeriodAt(int percent) { return kTickPeriod * 100 / percent; }
 
 class GameWindow : public QMainWindow {
 public:
@@ -63,6 +71,17 @@ public:
     // and on until switched off or the program ends.
     bool brickMarks() const { return brickMarks_; }
     void setBrickMarks(bool on);
+    // A tone that follows the ball, for playing by ear (see GuidanceVoice); on at
+    // start where an assistive technology is listening, and until switched.
+    bool guidance() const { return guidance_; }
+    void setGuidance(bool on);
+    // What the tone now tells.
+    GuidanceCue guidanceCue() const;
+    // The game's speed, an index of kGameSpeeds; the first at every start.
+    int speed() const { return speed_; }
+    void setSpeed(int index);
+    // The period the tick's timer runs at.
+    std::chrono::milliseconds tickPeriod() const { return timer_.intervalAsDuration(); }
 
     // The rules' events heard as sounds; on at every start, until switched off.
     bool sound() const { return sound_; }
@@ -118,6 +137,10 @@ private:
     // Lets go of the arrow steering the paddles, as its release would.
     void stopPaddles();
     bool ballInFlight() const { return game_.BallSpeedX != 0 || game_.BallSpeedY != 0; }
+    // Starts the tick's timer at the chosen speed.
+    void startTicks();
+    // The guidance cue as the game now stands, silent where the game waits.
+    void guide();
 
     frmGame game_;
     GameView* view_ = nullptr;
@@ -126,14 +149,23 @@ private:
     bool ticking_ = true;  // false once the program ends
     bool paused_ = false;
     bool brickMarks_ = false;
+    bool guidance_ = false;
+    int speed_ = 0;
     bool sleeping_ = false;
     std::function<void()> tickObserver_;
     std::vector<std::pair<const WindowCommandEntry*, QAction*>> commandActions_;
+    struct ChoiceAction {
+        const WindowChoiceEntry* entry;
+        int index;
+        QAction* action;
+    };
+    std::vector<ChoiceAction> choiceActions_;
     std::unique_ptr<FieldAccessibility> accessibility_;
     std::unique_ptr<sound::AudioOutput> audio_;
     std::unique_ptr<sound::Effects> effects_;
     bool sound_ = true;
     std::size_t heard_ = 0;  // of the last handler call's events, those already played
+    std::unique_ptr<GuidancePlayer> guidancePlayer_;  // plays through audio_
 };
 
 }  // namespace crumbleton

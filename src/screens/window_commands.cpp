@@ -12,6 +12,7 @@ constexpr Qt::Key kPauseKeys[] = {Qt::Key_P, Qt::Key_Pause};
 constexpr Qt::Key kFullScreenKeys[] = {Qt::Key_F11};
 constexpr Qt::Key kBrickMarksKeys[] = {Qt::Key_B};
 constexpr Qt::Key kSoundKeys[] = {Qt::Key_S};
+constexpr Qt::Key kGuidanceKeys[] = {Qt::Key_G};
 
 constexpr WindowCommandEntry kWindowCommands[] = {
     //: "View" menu entry: pauses the game, or plays on. The & marks the access key.
@@ -30,11 +31,36 @@ constexpr WindowCommandEntry kWindowCommands[] = {
     //: The & marks the access key.
     {QT_TRANSLATE_NOOP("GameWindow", "&Sound"), kSoundKeys, Qt::Key_unknown, &GameWindow::sound,
      &GameWindow::setSound},
+    //: "View" menu entry, checkable: a soft tone that follows the ball, for players
+    //: who cannot see the field: left or right as the ball is from the paddles,
+    //: higher as it nears them. The & marks the access key.
+    {QT_TRANSLATE_NOOP("GameWindow", "Audio &Guidance"), kGuidanceKeys, Qt::Key_unknown,
+     &GameWindow::guidance, &GameWindow::setGuidance},
+};
+
+// In the order of kGameSpeeds.
+constexpr const char* kSpeedEntries[] = {
+    //: "Game Speed" submenu entry: the game at its usual pace. The & marks the access key.
+    QT_TRANSLATE_NOOP("GameWindow", "&100 %"),
+    //: "Game Speed" submenu entry: the game at three quarters of its pace.
+    QT_TRANSLATE_NOOP("GameWindow", "&75 %"),
+    //: "Game Speed" submenu entry: the game at half its pace.
+    QT_TRANSLATE_NOOP("GameWindow", "&50 %"),
+};
+static_assert(std::size(kSpeedEntries) == std::size(kGameSpeeds));
+
+constexpr WindowChoiceEntry kWindowChoices[] = {
+    //: "View" menu entry opening a submenu: how fast the game runs, for players who
+    //: need more time. The & marks the access key.
+    {QT_TRANSLATE_NOOP("GameWindow", "Game Spee&d"), kSpeedEntries, Qt::Key_D, &GameWindow::speed,
+     &GameWindow::setSpeed},
 };
 
 }  // namespace
 
 std::span<const WindowCommandEntry> WindowCommands() { return kWindowCommands; }
+
+std::span<const WindowChoiceEntry> WindowChoices() { return kWindowChoices; }
 
 QString PauseHint() {
     // One sentence to translate, not one put together from key names: a test holds

@@ -28,6 +28,21 @@ struct WindowCommandEntry {
 // Every command, in the menu's order.
 std::span<const WindowCommandEntry> WindowCommands();
 
+// A setting of a few values, chosen in a submenu of the "View" menu after the
+// commands, one entry each, or stepped through with a key (from the last back to
+// the first). Documented beside the commands.
+struct WindowChoiceEntry {
+    // The submenu's entry and the values' entries, translated in the context "GameWindow".
+    const char* menuEntry;
+    std::span<const char* const> values;
+    Qt::Key stepKey;
+    // The value chosen, an index of `values`: the window's state, read and set.
+    int (GameWindow::*chosen)() const;
+    void (GameWindow::*choose)(int value);
+};
+
+std::span<const WindowChoiceEntry> WindowChoices();
+
 // The line under "Paused" that names the keys that play on: those of the pause's
 // entry above, in the player's language.
 QString PauseHint();

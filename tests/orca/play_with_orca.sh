@@ -167,7 +167,8 @@ said >/dev/null
 # From entering the game to its end: each step once, in order, and nothing more
 # but what the ball did on its own (points by the thousand, the power-up).
 mapfile -t lines < <(tail -n +"$start" "$run/transcript")
-field=("Playing field canvas." "Left and Right arrows steer both paddles; Space serves the ball.")
+field=("Playing field canvas."
+    "Left and Right arrows steer both paddles; Space serves the ball. G switches the audio guidance: a tone heard left or right as the ball is from the paddles, higher as it nears them, with a chord when a paddle is under it. D steps the game speed through 100, 75 and 50 %.")
 expected=(
     "${field[@]}"
     "notification Ball lost, lives: 2. Press SPACE To Start."

@@ -30,6 +30,8 @@ public:
     // Takes in what has arrived; the frames recorded so far.
     std::size_t take();
     std::size_t frames() const { return static_cast<std::size_t>(bytes_.size()) / 4; }
+    // What is recorded so far: 16-bit frames, left and right.
+    const QByteArray& bytes() const { return bytes_; }
     // Waits until `count` frames are recorded; false if the recording ends first.
     bool waitForFrames(std::size_t count);
     // Waits until the recording ends in `span` frames of silence.

@@ -135,7 +135,8 @@ TEST(AccessibleTreeTest, EveryControlIsNamedForWhatItDoes) {
     EXPECT_EQ(toggles, (std::map<QString, bool>{{"Pause P", false},
                                                 {"Full Screen F11", false},
                                                 {"Brick Strength Marks B", true},
-                                                {"Sound S", true}}));
+                                                {"Sound S", true},
+                                                {"Audio Guidance G", false}}));
     game->setBrickMarks(false);
 }
 
@@ -227,8 +228,10 @@ TEST_F(FieldAccessibilityTest, TheFieldHasTheFocusAndShowsWhatThePlayerFollows) 
     // Focused, a screen reader speaks the field's name and its keys on entering the game.
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window->view(); }));
     EXPECT_TRUE(field()->state().focused);
-    EXPECT_EQ(field()->text(QAccessible::Description),
-              "Left and Right arrows steer both paddles; Space serves the ball.");
+    EXPECT_TRUE(field()
+                    ->text(QAccessible::Description)
+                    .startsWith("Left and Right arrows steer both paddles; Space serves the ball. G switches "
+                                "the audio guidance"));
 
     const QString powerUp = "Power up on the black brick: " + LegendName(g, PowerUp(g));
     // What is off view has no words, and the notification has said nothing yet.

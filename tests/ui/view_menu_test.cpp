@@ -69,7 +69,7 @@ TEST_F(ViewMenuTest, EachEntryShowsItsKeyAndDoesWhatTheKeyDoes) {
     const QList<QAction*> menus = window->menuBar()->actions();
     ASSERT_EQ(menus.size(), 2);
     EXPECT_EQ(menus[1]->text(), "&View");
-    EXPECT_EQ(menus[1]->menu()->actions().size(), std::ssize(WindowCommands()));
+    EXPECT_EQ(menus[1]->menu()->actions().size(), std::ssize(WindowCommands()) + std::ssize(WindowChoices()));
     for (const WindowCommandEntry& entry : WindowCommands()) {
         SCOPED_TRACE(entry.menuEntry);
         QAction* action = Entry(window, entry);
@@ -289,6 +289,22 @@ TEST(CommandDocsTest, HelpTheReadmeTheManualPageAndThePauseHintNameEveryCommand)
         EXPECT_TRUE(readme.contains("*" + menuEntry + "*")) << "README: " << menuEntry.toStdString();
         EXPECT_TRUE(manual.contains(menuEntry)) << "manual: " << menuEntry.toStdString();
         EXPECT_TRUE(help.contains(menuEntry)) << "--help: " << menuEntry.toStdString();
+    }
+    for (const WindowChoiceEntry& entry : WindowChoices()) {
+        const QString name = QKeySequence(entry.stepKey).toString(QKeySequence::PortableText);
+        EXPECT_TRUE(readme.contains("<kbd>" + name + "</kbd>")) << "README: " << name.toStdString();
+        EXPECT_TRUE(manual.contains(
+            QRegularExpression("^\\.B[IR]? .*\\b" + name + "\\b", QRegularExpression::MultilineOption)))
+            << "manual: " << name.toStdString();
+        EXPECT_TRUE(help.contains(QRegularExpression("\\b" + name + "\\b")))
+            << "--help: " << name.toStdString();
+        QStringList texts{QString(entry.menuEntry).remove('&')};
+        for (const char* value : entry.values) texts << QString(value).remove('&');
+        for (const QString& text : texts) {
+            EXPECT_TRUE(readme.contains(text)) << "README: " << text.toStdString();
+            EXPECT_TRUE(manual.contains(text)) << "manual: " << text.toStdString();
+            EXPECT_TRUE(help.contains(text)) << "--help: " << text.toStdString();
+        }
     }
 }
 
