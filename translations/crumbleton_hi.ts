@@ -285,6 +285,31 @@
         <extracomment>&quot;View&quot; menu entry, checkable: the game&apos;s sound effects, on at every start. The &amp; marks the access key.</extracomment>
         <translation>ध्वनि(&amp;S)</translation>
     </message>
+    <message>
+        <source>Sound on</source>
+        <extracomment>A screen reader&apos;s words when the sound effects are switched on.</extracomment>
+        <translation>ध्वनि चालू</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <extracomment>A screen reader&apos;s words when the sound effects are switched off.</extracomment>
+        <translation>ध्वनि बंद</translation>
+    </message>
+    <message>
+        <source>Audio guidance on</source>
+        <extracomment>A screen reader&apos;s words when the tone that follows the ball is switched on.</extracomment>
+        <translation>ध्वनि मार्गदर्शन चालू</translation>
+    </message>
+    <message>
+        <source>Audio guidance off</source>
+        <extracomment>A screen reader&apos;s words when the tone that follows the ball is switched off.</extracomment>
+        <translation>ध्वनि मार्गदर्शन बंद</translation>
+    </message>
+    <message>
+        <source>Game speed %1 %</source>
+        <extracomment>A screen reader&apos;s words when the game&apos;s speed is changed (%1: 100, 75 or 50).</extracomment>
+        <translation>खेल की गति %1%</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

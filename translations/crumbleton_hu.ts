@@ -285,6 +285,31 @@
         <extracomment>&quot;View&quot; menu entry, checkable: the game&apos;s sound effects, on at every start. The &amp; marks the access key.</extracomment>
         <translation>&amp;Hang</translation>
     </message>
+    <message>
+        <source>Sound on</source>
+        <extracomment>A screen reader&apos;s words when the sound effects are switched on.</extracomment>
+        <translation>Hang be</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <extracomment>A screen reader&apos;s words when the sound effects are switched off.</extracomment>
+        <translation>Hang ki</translation>
+    </message>
+    <message>
+        <source>Audio guidance on</source>
+        <extracomment>A screen reader&apos;s words when the tone that follows the ball is switched on.</extracomment>
+        <translation>Hangvezetés be</translation>
+    </message>
+    <message>
+        <source>Audio guidance off</source>
+        <extracomment>A screen reader&apos;s words when the tone that follows the ball is switched off.</extracomment>
+        <translation>Hangvezetés ki</translation>
+    </message>
+    <message>
+        <source>Game speed %1 %</source>
+        <extracomment>A screen reader&apos;s words when the game&apos;s speed is changed (%1: 100, 75 or 50).</extracomment>
+        <translation>Játéksebesség: %1%</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

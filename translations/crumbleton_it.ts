@@ -285,6 +285,31 @@
         <extracomment>A screen reader&apos;s words when the marks on the bricks are switched off.</extracomment>
         <translation>Segni di resistenza disattivati</translation>
     </message>
+    <message>
+        <source>Sound on</source>
+        <extracomment>A screen reader&apos;s words when the sound effects are switched on.</extracomment>
+        <translation>Audio attivato</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <extracomment>A screen reader&apos;s words when the sound effects are switched off.</extracomment>
+        <translation>Audio disattivato</translation>
+    </message>
+    <message>
+        <source>Audio guidance on</source>
+        <extracomment>A screen reader&apos;s words when the tone that follows the ball is switched on.</extracomment>
+        <translation>Guida sonora attivata</translation>
+    </message>
+    <message>
+        <source>Audio guidance off</source>
+        <extracomment>A screen reader&apos;s words when the tone that follows the ball is switched off.</extracomment>
+        <translation>Guida sonora disattivata</translation>
+    </message>
+    <message>
+        <source>Game speed %1 %</source>
+        <extracomment>A screen reader&apos;s words when the game&apos;s speed is changed (%1: 100, 75 or 50).</extracomment>
+        <translation>Velocità di gioco %1%</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

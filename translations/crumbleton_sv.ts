@@ -285,6 +285,31 @@
         <extracomment>&quot;View&quot; menu entry, checkable: the game&apos;s sound effects, on at every start. The &amp; marks the access key.</extracomment>
         <translation>&amp;Ljud</translation>
     </message>
+    <message>
+        <source>Sound on</source>
+        <extracomment>A screen reader&apos;s words when the sound effects are switched on.</extracomment>
+        <translation>Ljud på</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <extracomment>A screen reader&apos;s words when the sound effects are switched off.</extracomment>
+        <translation>Ljud av</translation>
+    </message>
+    <message>
+        <source>Audio guidance on</source>
+        <extracomment>A screen reader&apos;s words when the tone that follows the ball is switched on.</extracomment>
+        <translation>Ljudvägledning på</translation>
+    </message>
+    <message>
+        <source>Audio guidance off</source>
+        <extracomment>A screen reader&apos;s words when the tone that follows the ball is switched off.</extracomment>
+        <translation>Ljudvägledning av</translation>
+    </message>
+    <message>
+        <source>Game speed %1 %</source>
+        <extracomment>A screen reader&apos;s words when the game&apos;s speed is changed (%1: 100, 75 or 50).</extracomment>
+        <translation>Spelhastighet %1 %</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

@@ -285,6 +285,31 @@
         <extracomment>A screen reader&apos;s words when the marks on the bricks are switched off.</extracomment>
         <translation>Позначки міцності вимкнено</translation>
     </message>
+    <message>
+        <source>Sound on</source>
+        <extracomment>A screen reader&apos;s words when the sound effects are switched on.</extracomment>
+        <translation>Звук увімкнено</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <extracomment>A screen reader&apos;s words when the sound effects are switched off.</extracomment>
+        <translation>Звук вимкнено</translation>
+    </message>
+    <message>
+        <source>Audio guidance on</source>
+        <extracomment>A screen reader&apos;s words when the tone that follows the ball is switched on.</extracomment>
+        <translation>Звукове наведення увімкнено</translation>
+    </message>
+    <message>
+        <source>Audio guidance off</source>
+        <extracomment>A screen reader&apos;s words when the tone that follows the ball is switched off.</extracomment>
+        <translation>Звукове наведення вимкнено</translation>
+    </message>
+    <message>
+        <source>Game speed %1 %</source>
+        <extracomment>A screen reader&apos;s words when the game&apos;s speed is changed (%1: 100, 75 or 50).</extracomment>
+        <translation>Швидкість гри %1 %</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

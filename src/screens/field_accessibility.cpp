@@ -233,6 +233,9 @@ FieldAccessibility::FieldAccessibility(const frmGame& game, GameView* view) : ga
 }
 
 void FieldAccessibility::update(const WindowState& window, std::span<const TickEvent> events) {
+    // The window's state at its first showing is where it starts, not news.
+    if (!windowKnown_) window_ = window;
+    windowKnown_ = true;
     read(window.paused, true);
     tell(news(window, events));
 }
@@ -316,6 +319,35 @@ void FieldAccessibility::read(bool paused, bool announce) {
     set(*status_, status.join(QStringLiteral(", ")), true, announce);
 }
 
+namespace {
+
+// The window's switches, with a screen reader's words for each way they turn.
+struct Switch {
+    bool WindowState::*state;
+    const char* onWords;
+    const char* offWords;
+};
+constexpr Switch kSwitches[] = {
+    //: A screen reader's words when the game window comes to fill the screen.
+    {&WindowState::fullScreen, QT_TRANSLATE_NOOP("GameWindow", "Full screen on"),
+     //: A screen reader's words when the game window no longer fills the screen.
+     QT_TRANSLATE_NOOP("GameWindow", "Full screen off")},
+    //: A screen reader's words when the marks on the bricks are switched on.
+    {&WindowState::brickMarks, QT_TRANSLATE_NOOP("GameWindow", "Brick strength marks on"),
+     //: A screen reader's words when the marks on the bricks are switched off.
+     QT_TRANSLATE_NOOP("GameWindow", "Brick strength marks off")},
+    //: A screen reader's words when the sound effects are switched on.
+    {&WindowState::sound, QT_TRANSLATE_NOOP("GameWindow", "Sound on"),
+     //: A screen reader's words when the sound effects are switched off.
+     QT_TRANSLATE_NOOP("GameWindow", "Sound off")},
+    //: A screen reader's words when the tone that follows the ball is switched on.
+    {&WindowState::guidance, QT_TRANSLATE_NOOP("GameWindow", "Audio guidance on"),
+     //: A screen reader's words when the tone that follows the ball is switched off.
+     QT_TRANSLATE_NOOP("GameWindow", "Audio guidance off")},
+};
+
+}  // namespace
+
 QStringList FieldAccessibility::news(const WindowState& window, std::span<const TickEvent> events) {
     const frmGame& g = game_;
     const auto legend = [&g](std::int16_t powerUp) {
@@ -374,18 +406,14 @@ QStringList FieldAccessibility::news(const WindowState& window, std::span<const 
     if (window.paused && !window_.paused) told << paused_->text + QStringLiteral(". ") + paused_->description;
     //: A screen reader's words when the pause ends.
     if (!window.paused && window_.paused) told << QCoreApplication::translate("GameWindow", "Playing");
-    if (window.fullScreen && !window_.fullScreen)
-        //: A screen reader's words when the game window comes to fill the screen.
-        told << QCoreApplication::translate("GameWindow", "Full screen on");
-    if (!window.fullScreen && window_.fullScreen)
-        //: A screen reader's words when the game window no longer fills the screen.
-        told << QCoreApplication::translate("GameWindow", "Full screen off");
-    if (window.brickMarks && !window_.brickMarks)
-        //: A screen reader's words when the marks on the bricks are switched on.
-        told << QCoreApplication::translate("GameWindow", "Brick strength marks on");
-    if (!window.brickMarks && window_.brickMarks)
-        //: A screen reader's words when the marks on the bricks are switched off.
-        told << QCoreApplication::translate("GameWindow", "Brick strength marks off");
+    for (const Switch& entry : kSwitches) {
+        const bool on = window.*entry.state;
+        if (on != window_.*entry.state)
+            told << QCoreApplication::translate("GameWindow", on ? entry.onWords : entry.offWords);
+    }
+    if (window.speed != window_.speed)
+        //: A screen reader's words when the game's speed is changed (%1: 100, 75 or 50).
+        told << QCoreApplication::translate("GameWindow", "Game speed %1 %").arg(window.speed);
     window_ = window;
     return told;
 }

@@ -48,6 +48,9 @@ struct WindowState {
     bool paused = false;
     bool fullScreen = false;
     bool brickMarks = false;
+    bool sound = true;
+    bool guidance = false;
+    int speed = 100;  // percent
 };
 
 class FieldAccessibility {
@@ -80,6 +83,7 @@ private:
     EventObserver observer_;
     FieldItem *lives_, *points_, *countdown_, *message_, *powerUp_, *paused_, *status_, *notice_;
     WindowState window_;
+    bool windowKnown_ = false;
     double livesTold_ = 0, pointsTold_ = 0;
     bool counting_ = false, messageShown_ = false;
 };

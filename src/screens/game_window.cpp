@@ -234,13 +234,14 @@ void GameWindow::hearEvents() {
 
 void GameWindow::setGuidance(bool on) {
     guidance_ = on;
-    guide();
+    showState();
 }
 
 void GameWindow::setSpeed(int index) {
     speed_ = std::clamp(index, 0, static_cast<int>(std::size(kGameSpeeds)) - 1);
     // A stopped timer (paused, asleep, ended) takes the new period when it starts.
     if (timer_.isActive()) startTicks();
+    showState();
 }
 
 void GameWindow::startTicks() { timer_.start(TickPeriodAt(kGameSpeeds[speed_])); }
@@ -271,7 +272,8 @@ void GameWindow::showState(std::span<const TickEvent> events) {
     }
     if (accessibility_) {
         const QString before = accessibility_->lastTold();
-        accessibility_->update({paused_, fullScreen(), brickMarks_}, events);
+        accessibility_->update({paused_, fullScreen(), brickMarks_, sound_, guidance_, kGameSpeeds[speed_]},
+                               events);
         // The tone makes room for what the screen reader is told now.
         if (guidancePlayer_ && accessibility_->lastTold() != before)
             guidancePlayer_->duckUnder(accessibility_->lastTold());

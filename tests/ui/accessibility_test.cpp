@@ -392,9 +392,13 @@ TEST_F(FieldAccessibilityTest, PauseAndTheViewCommandsAreTold) {
     QTest::keyClick(window, Qt::Key_Space);
     QTest::keyClick(window, Qt::Key_B);
     testing::ChooseMenuItem(window, "&Brick Strength Marks");
+    for (Qt::Key key : {Qt::Key_S, Qt::Key_S, Qt::Key_G, Qt::Key_G, Qt::Key_D, Qt::Key_D, Qt::Key_D})
+        QTest::keyClick(window, key);
     EXPECT_EQ(told, (std::vector<QString>{"Paused. P, Pause or Space to play on", "Playing",
-                                          "Brick strength marks on", "Brick strength marks off"}));
-    EXPECT_EQ(window->accessibility().lastTold(), "Brick strength marks off");
+                                          "Brick strength marks on", "Brick strength marks off", "Sound off",
+                                          "Sound on", "Audio guidance on", "Audio guidance off",
+                                          "Game speed 75 %", "Game speed 50 %", "Game speed 100 %"}));
+    EXPECT_EQ(window->accessibility().lastTold(), "Game speed 100 %");
 }
 
 TEST_F(FieldAccessibilityTest, NothingIsToldOnTicksThatChangeNoneOfIt) {
