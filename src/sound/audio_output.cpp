@@ -2,7 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <span>
 
 namespace crumbleton::sound {
@@ -22,6 +24,16 @@ std::mutex sdlLock;
 int sdlUsers = 0;
 bool sdlServer = false;
 
+// PipeWire's library, asked where no PipeWire runs, reports its missing
+// configuration on standard error; so it is asked only where its socket is.
+bool PipeWireRuns() {
+    if (const char* remote = std::getenv("PIPEWIRE_REMOTE"); remote && *remote) return true;
+    for (const char* dir : {"PIPEWIRE_RUNTIME_DIR", "XDG_RUNTIME_DIR"})
+        if (const char* path = std::getenv(dir); path && *path)
+            return std::filesystem::exists(std::filesystem::path(path) / "pipewire-0");
+    return false;
+}
+
 // The desktop's sound servers only: PulseAudio (PipeWire serves its protocol too),
 // then PipeWire's own. Where neither answers the game is silent, and quiet: no
 // fallback to a bare sound card whose library reports on standard error.
@@ -31,11 +43,7 @@ bool TakeSoundServer() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     sdlServer = false;
     if (SDL_Init(0) == 0)
-        for (const char* driver : {"pulseaudio", "pipewire"})
-            if (SDL_AudioInit(driver) == 0) {
-                sdlServer = true;
-                break;
-            }
+        sdlServer = SDL_AudioInit("pulseaudio") == 0 || (PipeWireRuns() && SDL_AudioInit("pipewire") == 0);
     return sdlServer;
 }
 
