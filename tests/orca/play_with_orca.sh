@@ -137,16 +137,6 @@ xdotool key p
 hear "Paused"
 xdotool key p
 hear "Playing"
-# The window manager may still be activating the window again after full screen
-# when the marks' key comes; a menu would close on that, a key does not.
-xdotool key F11
-hear "Full screen on"
-xdotool key F11
-hear "Full screen off"
-xdotool key b
-hear "Brick strength marks on"
-xdotool key b
-hear "Brick strength marks off"
 # The View menu's entries switch things on and off: each says whether it is on.
 xdotool key alt+v
 hear "Pause check box"
@@ -157,6 +147,17 @@ xdotool key Escape
 hear "View"
 xdotool key Escape
 hear "Playing field"
+# The window manager may still be activating the window again after full screen
+# when the next key comes; a menu opened then would close on it, a key does not:
+# so the menu comes first, and keys only after full screen.
+xdotool key F11
+hear "Full screen on"
+xdotool key F11
+hear "Full screen off"
+xdotool key b
+hear "Brick strength marks on"
+xdotool key b
+hear "Brick strength marks off"
 # Two more balls lost: the game with them.
 xdotool key space
 hear "Ball lost, lives: 1"
@@ -174,14 +175,14 @@ expected=(
     "notification Ball lost, lives: 2. Press SPACE To Start."
     "notification Paused. P, Pause or Space to play on."
     "notification Playing."
-    "notification Full screen on."
-    "notification Full screen off."
-    "notification Brick strength marks on."
-    "notification Brick strength marks off."
     "Pause check box not checked."
     "Full Screen check box not checked."
     "View."
     "${field[@]}"
+    "notification Full screen on."
+    "notification Full screen off."
+    "notification Brick strength marks on."
+    "notification Brick strength marks off."
     "notification Ball lost, lives: 1. Press SPACE To Start."
     "alert  You Lose!"
     " Game Over!!"
