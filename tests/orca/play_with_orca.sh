@@ -138,7 +138,21 @@ hear "Paused"
 xdotool key p
 hear "Playing"
 # The View menu's entries switch things on and off: each says whether it is on.
-xdotool key alt+v
+# On a loaded machine the menu, once in a while, closes again as it opens, before
+# its first entry has the focus (the log shows the popup shown, then hidden, with
+# nothing said): opened again then, as a player would.
+popup_hidden="object:state-changed:showing for \[popup menu | \] in \[application | Crumbleton\] (0,"
+for ((try = 1; ; try++)); do
+    from=$(($(wc -l <"$log") + 1))
+    xdotool key alt+v
+    for ((i = 0; i < guard_s * 10; i++)); do
+        tail -n +"$from" "$log" | grep -q -e "SPEECH OUTPUT: 'Pause check box" -e "$popup_hidden" && break
+        sleep 0.1
+    done
+    tail -n +"$from" "$log" | grep -q "SPEECH OUTPUT: 'Pause check box" && break
+    ((try < 3)) || fail "the View menu closed as it opened, $try times"
+    echo "the View menu closed as it opened; opened again" >&2
+done
 hear "Pause check box"
 xdotool key Down
 hear "Full Screen check box"
